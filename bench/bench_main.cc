@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "shell/program_setup.h"
+#include "platform/program_setup.h"
 
 int main(int argc, char** argv) {
   quillet::SetUpProgram();

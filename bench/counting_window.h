@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "shell/report_window.h"
+#include "report/report_window.h"
 
 namespace quillet {
 

@@ -4,7 +4,7 @@
 
 #include "bench_texts.h"
 #include "counting_window.h"
-#include "shell/run_report.h"
+#include "report/run_report.h"
 
 namespace quillet {
 namespace {

@@ -11,10 +11,10 @@
 
 #include "bench_texts.h"
 #include "counting_window.h"
+#include "gui/main_window.h"
 #include "platform/edge_encoding.h"
-#include "shell/main_window.h"
-#include "shell/program_setup.h"
-#include "shell/run_report.h"
+#include "platform/program_setup.h"
+#include "report/run_report.h"
 
 namespace quillet {
 namespace {

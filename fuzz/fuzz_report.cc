@@ -1,10 +1,14 @@
-// Arbitrary bytes as the test text of a whole report.
+// Arbitrary bytes as the test text of a whole report, in its text form and as JSON.
+
+#include <nlohmann/json.hpp>
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
-#include "shell/run_report.h"
+#include "report/report_json.h"
+#include "report/run_report.h"
 
 namespace {
 
@@ -25,8 +29,16 @@ class DiscardingWindow : public quillet::ReportWindow {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  DiscardingWindow window(
-      quillet::Text(std::string_view(reinterpret_cast<const char*>(data), size)));
+  const quillet::Text text(std::string_view(reinterpret_cast<const char*>(data), size));
+  DiscardingWindow window(text);
   quillet::RunReport(window);
+
+  // The JSON is valid whatever the bytes, and holds every row.
+  std::string json;
+  quillet::JsonReportSink sink(text, [&json](std::string_view piece) { json += piece; });
+  quillet::RunReport(sink);
+  const nlohmann::json report = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
+  if (report.is_discarded()) __builtin_trap();
+  if (report["rows"].size() != (text.IsEmpty() ? 0u : 27u)) __builtin_trap();
   return 0;
 }

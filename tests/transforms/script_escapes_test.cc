@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/edge_encoding.h"
-#include "shell/fake_window.h"
-#include "shell/run_report.h"
+#include "report/fake_window.h"
+#include "report/run_report.h"
 #include "test_support.h"
 #include "text/text_operations.h"
 
@@ -198,8 +198,9 @@ TEST(ScriptEscapesTest, WithoutTheComponentBothGiveTheEmptyTextAndTheReportGoesO
   ASSERT_EQ(without.appends.size(), 27u);
   for (std::size_t i = 0; i < 27; ++i) {
     if (i == 14 || i == 15) {
-      EXPECT_EQ(without.appends[i], Text(rows[i].label_line));  // the label line alone
-      EXPECT_NE(with.appends[i], Text(rows[i].label_line));
+      const Text label_line = LabelLine(rows[i].number, rows[i].label);
+      EXPECT_EQ(without.appends[i], label_line);  // the label line alone
+      EXPECT_NE(with.appends[i], label_line);
     } else {
       EXPECT_EQ(without.appends[i], with.appends[i]) << "row " << i + 1;
     }

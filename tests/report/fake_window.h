@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/report_window.h"
+#include "report/report_window.h"
 
 namespace quillet {
 

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "shell/main_window.h"
-#include "shell/program_setup.h"
+#include "gui/main_window.h"
+#include "platform/program_setup.h"
 
 int main(int argc, char** argv) {
   quillet::SetUpProgram();

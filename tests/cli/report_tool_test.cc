@@ -1,12 +1,15 @@
-#include "shell/report_tool.h"
+#include "cli/report_tool.h"
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "shell/run_report.h"
+#include "report/run_report.h"
 
 namespace quillet {
 namespace {
@@ -112,6 +115,78 @@ TEST(ReportToolTest, ABadCommandLineSaysWhyAndExitsWithTwo) {
     EXPECT_TRUE(run.out.empty()) << c.complaint;
     EXPECT_NE(run.err.find(c.complaint), std::string::npos) << run.err;
   }
+}
+
+std::vector<nlohmann::json> JsonLines(const std::string& out) {
+  std::vector<nlohmann::json> objects;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
+  return objects;
+}
+
+TEST(ReportToolTest, JsonGivesTheRowsOfTheTextReport) {
+  const ToolRun json = RunTool({"--json", "中文"});
+  EXPECT_EQ(json.status, 0);
+  EXPECT_TRUE(json.err.empty());
+  const std::vector<nlohmann::json> objects = JsonLines(json.out);
+  ASSERT_EQ(objects.size(), 1u);
+  EXPECT_EQ(objects[0]["text_bytes"], "d6d0cec4");
+  ASSERT_EQ(objects[0]["rows"].size(), 27u);
+  EXPECT_EQ(objects[0]["rows"][2]["result"], "%D6%D0%CE%C4");
+  // Every row's result is the line of the text report in front of its label.
+  const std::string text = RunTool({"中文"}).out;
+  for (const nlohmann::json& row : objects[0]["rows"]) {
+    const std::string line =
+        row["result"].get<std::string>() + "  " + row["label"].get<std::string>();
+    EXPECT_NE(text.find("\n" + line), std::string::npos) << line;
+  }
+
+  const ToolRun empty = RunTool({"--json", ""});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_TRUE(empty.err.empty());
+  EXPECT_EQ(nlohmann::json::parse(empty.out)["rows"], nlohmann::json::array());
+}
+
+TEST(ReportToolTest, LinesGiveOneReportPerLineInOrder) {
+  const ToolRun json = RunTool({"--json", "--lines"}, "ab\r\n中文\nYWJj\n");
+  EXPECT_EQ(json.status, 0);
+  const std::vector<nlohmann::json> objects = JsonLines(json.out);
+  ASSERT_EQ(objects.size(), 3u);
+  EXPECT_EQ(objects[0]["text_bytes"], "6162");
+  EXPECT_EQ(objects[1]["text_bytes"], "d6d0cec4");
+  EXPECT_EQ(objects[2]["text_bytes"], "59574a6a");
+
+  // The text form: the reports one after the other; an empty line makes the status 1.
+  const ToolRun text = RunTool({"--lines", "--encoding=gbk"}, "ab\n\nx,y");
+  EXPECT_EQ(text.status, 1);
+  EXPECT_EQ(text.out, RunTool({"--encoding=gbk", "ab"}).out + kReportHeader +
+                          RunTool({"--encoding=gbk", "x,y"}).out);
+  EXPECT_EQ(text.err, std::string(kEmptyTextMessage) + "\n");
+
+  const ToolRun none = RunTool({"--lines"}, "");
+  EXPECT_EQ(none.status, 0);
+  EXPECT_TRUE(none.out.empty());
+}
+
+TEST(ReportToolTest, AZeroByteEndsTheTextAndSaysWhere) {
+  const ToolRun whole = RunTool({}, std::string("ab\0cd\n", 6));
+  EXPECT_EQ(whole.status, 0);
+  EXPECT_EQ(whole.out, RunTool({"ab"}).out);
+  EXPECT_NE(whole.err.find("zero byte at byte 3"), std::string::npos) << whole.err;
+  EXPECT_NE(whole.err.find("the rest is not part of it"), std::string::npos) << whole.err;
+
+  const ToolRun lines = RunTool({"--lines", "--json"}, std::string("ab\nc\0d\n", 7));
+  EXPECT_EQ(lines.status, 0);
+  const std::vector<nlohmann::json> objects = JsonLines(lines.out);
+  ASSERT_EQ(objects.size(), 2u);
+  EXPECT_EQ(objects[1]["text_bytes"], "63");
+  EXPECT_NE(lines.err.find("line 2 holds a zero byte at byte 2"), std::string::npos) << lines.err;
+}
+
+TEST(ReportToolTest, VersionPrintsTheProjectsVersion) {
+  const ToolRun version = RunTool({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "quillet-report " QUILLET_VERSION "\n");
 }
 
 }  // namespace

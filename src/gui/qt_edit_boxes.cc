@@ -1,4 +1,4 @@
-#include "platform/qt_edit_boxes.h"
+#include "gui/qt_edit_boxes.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

@@ -1,11 +1,11 @@
-#include "shell/run_report.h"
+#include "report/run_report.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/edge_encoding.h"
-#include "shell/fake_window.h"
+#include "report/fake_window.h"
 #include "test_support.h"
 #include "text/pump_events.h"
 #include "text/text_operations.h"
@@ -54,7 +54,9 @@ TEST(RunReportTest, TheTextsAreTheDesignedOnes) {
   const auto rows = StandardReportRows();
   ASSERT_EQ(rows.size(), std::size(kLabelsUtf8));
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(Text(rows[i].label_line), GbkFromUtf8(kLabelsUtf8[i])) << "row " << i + 1;
+    EXPECT_EQ(rows[i].number, static_cast<int>(i + 1));
+    EXPECT_EQ(LabelLine(rows[i].number, rows[i].label), GbkFromUtf8(kLabelsUtf8[i]))
+        << "row " << i + 1;
   }
 }
 
@@ -64,7 +66,8 @@ TEST(RunReportTest, AppendsOneResultAndLabelLinePerRowInOrder) {
   ASSERT_EQ(window.appends.size(), 27u);
   std::string expected(kReportHeader);
   for (std::size_t i = 0; i < window.appends.size(); ++i) {
-    const Text label(StandardReportRows()[i].label_line);
+    const ReportRow& row = StandardReportRows()[i];
+    const Text label = LabelLine(row.number, row.label);
     const Text& piece = window.appends[i];
     ASSERT_TRUE(piece.View().ends_with(label.View())) << "row " << i + 1;
     expected += piece.View();
@@ -80,9 +83,55 @@ TEST(RunReportTest, AppendsOneResultAndLabelLinePerRowInOrder) {
   EXPECT_TRUE(window.box.ends_with("gb2312 \r\n"));
 }
 
+// Records what a run hands a sink, in order.
+class RecordingSink : public ReportSink {
+ public:
+  explicit RecordingSink(Text source) : source_(std::move(source)) {}
+  void BeginReport(const Text& header) override { calls.push_back("begin " + Str(header)); }
+  Text ReadSourceText() override { return source_; }
+  void AddRow(int number, std::string_view label, Text result) override {
+    calls.push_back(std::to_string(number) + " " + std::string(label) + " " + Str(result));
+  }
+  void ShowMessageBox(const Text& text, const Text& title) override {
+    calls.push_back("message " + Str(text) + " " + Str(title));
+  }
+  void EndReport() override { calls.push_back("end"); }
+
+  std::vector<std::string> calls;
+
+ private:
+  static std::string Str(const Text& text) { return std::string(text.View()); }
+  Text source_;
+};
+
+TEST(RunReportTest, ASinkGetsEachRowsNumberBareLabelAndResultBetweenBeginAndEnd) {
+  FakeWindow window("ab");
+  RunReport(window);
+  RecordingSink sink("ab");
+  RunReport(sink);
+  ASSERT_EQ(sink.calls.size(), 29u);
+  EXPECT_EQ(sink.calls.front(), "begin " + std::string(kReportHeader));
+  EXPECT_EQ(sink.calls.back(), "end");
+  for (std::size_t i = 0; i < 27; ++i) {
+    const ReportRow& row = StandardReportRows()[i];
+    // The text layout is the result, then the label line.
+    const std::string_view piece = window.appends[i].View();
+    const std::string result(
+        piece.substr(0, piece.size() - LabelLine(row.number, row.label).View().size()));
+    EXPECT_EQ(sink.calls[i + 1], std::to_string(i + 1) + " " + row.label + " " + result);
+  }
+  EXPECT_EQ(sink.calls[2], "2 RC4\xBD\xE2\xC3\xDC u");  // the bare label: no spaces, no CR LF
+
+  RecordingSink empty{Text()};
+  RunReport(empty);
+  EXPECT_EQ(empty.calls, (std::vector<std::string>{
+                             "begin " + std::string(kReportHeader),
+                             "message " + std::string(kEmptyTextMessage) + " Marrowby", "end"}));
+}
+
 TEST(RunReportTest, AnEmptyTextShowsTheMessageAndRunsNoTransform) {
   static int transform_calls = 0;
-  const ReportRow rows[] = {{"  one\r\n", [](Text&) {
+  const ReportRow rows[] = {{1, "one", [](Text&) {
                                ++transform_calls;
                                return Text("x");
                              }}};
@@ -99,17 +148,17 @@ TEST(RunReportTest, AnEmptyTextShowsTheMessageAndRunsNoTransform) {
 
 TEST(RunReportTest, ASpaceIsNotEmptyAndEachRowSeesWhatTheRowsBeforeLeft) {
   const ReportRow rows[] = {
-      {"|1\r\n", [](Text& s) { return TextJoin("[", s, "]"); }},
-      {"|2\r\n",
+      {1, "|1", [](Text& s) { return TextJoin("[", s, "]"); }},
+      {2, "|2",
        [](Text& s) {
          s = TextSubstitute(s, " ", "_");  // an in-out row, like RC4 and Base64 decoding
          return Text();
        }},
-      {"|3\r\n", [](Text& s) { return TextJoin("[", s, "]"); }},
+      {3, "|3", [](Text& s) { return TextJoin("[", s, "]"); }},
   };
   FakeWindow window(" x ");
   RunReport(window, rows);
-  EXPECT_EQ(window.box, std::string(kReportHeader) + "[ x ]|1\r\n|2\r\n[_x_]|3\r\n");
+  EXPECT_EQ(window.box, std::string(kReportHeader) + "[ x ]  |1\r\n  |2\r\n[_x_]  |3\r\n");
   EXPECT_EQ(window.sets, 2);   // emptied, then the header
   EXPECT_EQ(window.reads, 2);  // once to check, once for the run
 }
@@ -124,14 +173,14 @@ struct NestedClick {
 TEST(RunReportTest, ANestedRunAppendsItsWholeReportBeforeTheInterruptedRunGoesOn) {
   static NestedClick click;
   const ReportRow rows[] = {
-      {"|1\r\n", [](Text& s) { return s; }},
-      {"|2\r\n",
+      {1, "|1", [](Text& s) { return s; }},
+      {2, "|2",
        [](Text& s) {
          s = TextJoin(s, "!");
          PumpEvents();
          return s;
        }},
-      {"|3\r\n", [](Text& s) { return s; }},
+      {3, "|3", [](Text& s) { return s; }},
   };
   FakeWindow window("outer");
   click = {&window, rows};
@@ -147,15 +196,15 @@ TEST(RunReportTest, ANestedRunAppendsItsWholeReportBeforeTheInterruptedRunGoesOn
   const std::string header(kReportHeader);
   EXPECT_EQ(window.box,
             header +
-                "inner|1\r\ninner!|2\r\ninner!|3\r\n"  // the nested run, complete
-                "outer!|2\r\nouter!|3\r\n");           // then the rest of the outer one
+                "inner  |1\r\ninner!  |2\r\ninner!  |3\r\n"  // the nested run, complete
+                "outer!  |2\r\nouter!  |3\r\n");             // then the rest of the outer one
 }
 
 // The standard rows 1 to 8, then a row that shows the test text it receives.
 std::vector<ReportRow> FirstEightRowsAndAProbe() {
   const auto standard = StandardReportRows();
   std::vector<ReportRow> rows(standard.begin(), standard.begin() + 8);
-  rows.push_back({"|probe\r\n", [](Text& s) { return TextJoin("[", s, "]"); }});
+  rows.push_back({9, "|probe", [](Text& s) { return TextJoin("[", s, "]"); }});
   return rows;
 }
 
@@ -178,12 +227,14 @@ TEST(RunReportTest, RowsTwoAndEightLeaveACleanedTestTextForTheRowsAfterThem) {
     ASSERT_EQ(window.appends.size(), 9u);
     const auto row = [&window](std::size_t n) {  // the result, without its label line
       const Text& piece = window.appends[n - 1];
-      return TextPrefix(piece, piece.Length() - TextLen(StandardReportRows()[n - 1].label_line));
+      const ReportRow& standard = StandardReportRows()[n - 1];
+      return TextPrefix(piece,
+                        piece.Length() - TextLen(LabelLine(standard.number, standard.label)));
     };
     EXPECT_EQ(row(1), Rc4Encrypt(c.text, "")) << Hex(c.text);  // rows 1 and 2: as typed
     EXPECT_EQ(row(3), UrlEncodeGbk(c.rows_3_to_8)) << Hex(c.text);
     EXPECT_EQ(row(7), Base64Encode(BytesFromText(c.rows_3_to_8))) << Hex(c.text);
-    EXPECT_EQ(window.appends[8], TextJoin("[", c.rows_9_on, "]|probe\r\n")) << Hex(c.text);
+    EXPECT_EQ(window.appends[8], TextJoin("[", c.rows_9_on, "]  |probe\r\n")) << Hex(c.text);
   }
 }
 
@@ -219,7 +270,8 @@ TEST(RunReportTest, TheRowsAfterRowEightWorkOnTheCleanedText) {
     RunReport(window);
     ASSERT_EQ(window.appends.size(), 27u);
     EXPECT_EQ(window.appends[c.row - 1],
-              TextJoin(c.result, StandardReportRows()[c.row - 1].label_line))
+              TextJoin(c.result,
+                       LabelLine(static_cast<int>(c.row), StandardReportRows()[c.row - 1].label)))
         << Hex(c.text) << ", row " << c.row;
   }
 }

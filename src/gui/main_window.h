@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "platform/qt_event_pump.h"
-#include "shell/report_window.h"
+#include "gui/qt_event_pump.h"
+#include "report/report_window.h"
 
 class QCloseEvent;
 class QShowEvent;

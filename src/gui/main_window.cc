@@ -1,4 +1,4 @@
-#include "shell/main_window.h"
+#include "gui/main_window.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -12,9 +12,9 @@
 
 #include <limits>
 
-#include "platform/qt_edit_boxes.h"
-#include "shell/program_setup.h"
-#include "shell/run_report.h"
+#include "gui/qt_edit_boxes.h"
+#include "platform/program_setup.h"
+#include "report/run_report.h"
 
 namespace quillet {
 namespace {

@@ -23,6 +23,21 @@ check "empty text message" "请输入测试文本！！" "$("$report" '' 2>&1 >/
 "$report" --no-such-option >/dev/null 2>&1
 check "bad option status" "2" "$?"
 
+check "version" "quillet-report" "$("$report" --version | cut -d' ' -f1)"
+check "JSON rows" "27" "$("$report" --json ab | grep -o '"row":' | wc -l)"
+
+# A reader that goes away after one line: the run stops at once, quietly, and what it wrote is
+# whole lines of JSON.
+errors=$(mktemp)
+first=$(yes ab | head -n 100000 | "$report" --lines --json 2>"$errors" | head -n 1)
+check "broken pipe: nothing on standard error" "" "$(cat "$errors")"
+case $first in
+  '{"header":"      Quillet 写软件找Marrowby","text":"ab",'*) ;;
+  *) check "broken pipe: a whole first line" "the report of ab" "$first" ;;
+esac
+check "broken pipe: the line ends the object" "]}" "$(printf '%s' "$first" | tail -c 2)"
+rm -f "$errors"
+
 # A large text through a pipe: its report is some thirty times its size.
 big=$(head -c "$large_bytes" /dev/zero | tr '\0' 'a' | "$report" --encoding=gbk | wc -c)
 [ "$big" -gt $((large_bytes * 8)) ] || {

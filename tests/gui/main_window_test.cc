@@ -1,4 +1,4 @@
-#include "shell/main_window.h"
+#include "gui/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/qt_edit_boxes.h"
-#include "shell/fake_window.h"
-#include "shell/run_report.h"
+#include "gui/qt_edit_boxes.h"
+#include "report/fake_window.h"
+#include "report/run_report.h"
 #include "test_support.h"
 
 namespace quillet {

@@ -1,4 +1,4 @@
-#include "platform/qt_event_pump.h"
+#include "gui/qt_event_pump.h"
 
 #include <gtest/gtest.h>
 

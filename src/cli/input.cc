@@ -1,0 +1,71 @@
+#include "cli/input.h"
+
+#include <cstring>
+
+namespace quillet {
+namespace {
+
+void DropLineBreak(std::string& bytes) {
+  if (bytes.ends_with('\n')) bytes.pop_back();
+  if (bytes.ends_with('\r')) bytes.pop_back();
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeInput(std::FILE* input) {
+  std::string bytes;
+  char buffer[1 << 16];
+  std::size_t count;
+  while (bytes.size() <= kMaxTextBytes + 2 &&
+         (count = std::fread(buffer, 1, sizeof buffer, input)) > 0) {
+    bytes.append(buffer, count);
+  }
+  if (std::ferror(input)) return std::nullopt;
+  if (bytes.ends_with('\n')) DropLineBreak(bytes);
+  return bytes;
+}
+
+bool LineReader::Fill() {
+  begin_ = 0;
+  end_ = std::fread(buffer_.data(), 1, buffer_.size(), input_);
+  return end_ > 0;
+}
+
+LineReader::Status LineReader::Next(std::string& line) {
+  line.clear();
+  bool started = false;
+  for (;;) {
+    if (begin_ == end_ && !Fill()) {
+      if (std::ferror(input_)) return Status::kReadError;
+      if (!started) return Status::kEnd;
+      break;  // the last line, without a line break
+    }
+    started = true;
+    const char* start = buffer_.data() + begin_;
+    const std::size_t available = end_ - begin_;
+    const auto* newline = static_cast<const char*>(std::memchr(start, '\n', available));
+    const std::size_t count = newline ? static_cast<std::size_t>(newline - start) : available;
+    if (line.size() + count > max_line_bytes_ + 1) {  // + 1: the CR of a CR LF
+      ++line_number_;
+      return Status::kTooLong;
+    }
+    line.append(start, count);
+    begin_ += count;
+    if (newline) {
+      ++begin_;
+      if (line.ends_with('\r')) line.pop_back();
+      break;
+    }
+  }
+  ++line_number_;
+  return line.size() > max_line_bytes_ ? Status::kTooLong : Status::kLine;
+}
+
+std::size_t CutAtZeroByte(std::string& bytes) {
+  const std::size_t zero = bytes.find('\0');
+  if (zero == std::string::npos) return 0;
+  bytes.resize(zero);
+  return zero + 1;
+}
+
+}  // namespace quillet

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace quillet {
+
+enum class Encoding { kUtf8, kGbk };
+
+// What the command line of quillet-report asks for.
+struct Options {
+  Encoding encoding = Encoding::kUtf8;
+  std::optional<std::string> text;  // absent: read standard input
+  bool json = false;
+  bool lines = false;
+  bool help = false;
+  bool version = false;
+};
+
+// The options, or why the command line is bad (one line, without the program's name).
+std::variant<Options, std::string> ParseOptions(std::span<const std::string_view> arguments);
+
+// The text of --help.
+std::string_view Usage();
+
+}  // namespace quillet

@@ -1,0 +1,78 @@
+#include "cli/options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace quillet {
+namespace {
+
+using Arguments = std::vector<std::string_view>;
+
+TEST(OptionsTest, ReadsEachOptionInEitherSpellingAndTheText) {
+  struct Case {
+    Arguments arguments;
+    Encoding encoding;
+    std::optional<std::string> text;
+    bool json;
+    bool lines;
+  };
+  for (const Case& c : {
+           Case{{}, Encoding::kUtf8, std::nullopt, false, false},
+           Case{{"ab"}, Encoding::kUtf8, "ab", false, false},
+           Case{{"--encoding", "gbk", "ab"}, Encoding::kGbk, "ab", false, false},
+           Case{{"--encoding=GBK"}, Encoding::kGbk, std::nullopt, false, false},
+           Case{{"--encoding=gbk", "--encoding=utf8"}, Encoding::kUtf8, std::nullopt, false, false},
+           Case{{"--json", "--", "-x"}, Encoding::kUtf8, "-x", true, false},
+           Case{{"--", "--"}, Encoding::kUtf8, "--", false, false},
+           Case{{"-"}, Encoding::kUtf8, "-", false, false},
+           Case{{""}, Encoding::kUtf8, "", false, false},
+           Case{{"--lines", "--json"}, Encoding::kUtf8, std::nullopt, true, true},
+       }) {
+    const auto parsed = ParseOptions(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
+    const Options& options = std::get<Options>(parsed);
+    EXPECT_EQ(options.encoding, c.encoding);
+    EXPECT_EQ(options.text, c.text);
+    EXPECT_EQ(options.json, c.json);
+    EXPECT_EQ(options.lines, c.lines);
+    EXPECT_FALSE(options.help || options.version);
+  }
+  EXPECT_TRUE(std::get<Options>(ParseOptions(Arguments{"-h"})).help);
+  EXPECT_TRUE(std::get<Options>(ParseOptions(Arguments{"--help"})).help);
+  EXPECT_TRUE(std::get<Options>(ParseOptions(Arguments{"--version"})).version);
+}
+
+TEST(OptionsTest, ABadCommandLineSaysWhatIsWrong) {
+  struct Case {
+    Arguments arguments;
+    const char* complaint;
+  };
+  for (const Case& c : {
+           Case{{"--bogus"}, "unknown option '--bogus'"},
+           Case{{"-x", "ab"}, "unknown option '-x'"},
+           Case{{"--encoding=latin1", "ab"}, "unknown encoding 'latin1' (use utf-8 or gbk)"},
+           Case{{"--encoding"}, "--encoding needs a value"},
+           Case{{"--encoding="}, "--encoding needs a value"},
+           Case{{"a", "b"}, "more than one TEXT"},
+           Case{{"a", "--", "b"}, "more than one TEXT"},
+           Case{{"--", "a", "-b"}, "more than one TEXT"},
+           Case{{"--json=yes"}, "--json takes no value"},
+           Case{{"--lines", "ab"}, "--lines reads its texts from standard input"},
+       }) {
+    const auto parsed = ParseOptions(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.complaint;
+    EXPECT_NE(std::get<std::string>(parsed).find(c.complaint), std::string::npos)
+        << std::get<std::string>(parsed);
+  }
+}
+
+TEST(OptionsTest, TheHelpNamesEveryOption) {
+  for (const char* option :
+       {"--encoding=utf-8", "--encoding=gbk", "--json", "--lines", "--version", "--help", "--  "}) {
+    EXPECT_NE(Usage().find(option), std::string_view::npos) << option;
+  }
+}
+
+}  // namespace
+}  // namespace quillet
