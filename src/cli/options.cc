@@ -26,6 +26,11 @@ constexpr char kUsage[] =
     "  --lines           each line of standard input (ended by LF or CR LF) is a test text of\n"
     "                    its own: one report per line, in order; with --json, one JSON object\n"
     "                    per line (JSON Lines)\n"
+    "  --guess           instead of the report, what the text most likely was before it was\n"
+    "                    encoded: up to four layers peeled (Base64, URL, HTML references,\n"
+    "                    mojibake ...), the candidates best first, each with its score (0 to 1),\n"
+    "                    the steps that led to it, and its text\n"
+    "  --top=N           how many candidates --guess shows (5)\n"
     "  --version         prints the version\n"
     "  -h, --help        shows this help\n"
     "  --                ends the options, so that TEXT may begin with \"-\"\n"
@@ -91,6 +96,12 @@ std::variant<Options, std::string> ParseOptions(std::span<const std::string_view
           ""));
   app.add_flag("--json", options.json)->disable_flag_override();
   CLI::Option* lines = app.add_flag("--lines", options.lines)->disable_flag_override();
+  CLI::Option* guess = app.add_flag("--guess", options.guess)->disable_flag_override();
+  app.add_option("--top", options.top)
+      ->type_name("N")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
+      ->check(CLI::Range(1, 1000))
+      ->needs(guess);
   app.add_flag("--version", options.version)->disable_flag_override();
   CLI::Option* positional = app.add_option("text", text);
 

@@ -16,6 +16,8 @@ struct Options {
   std::optional<std::string> text;  // absent: read standard input
   bool json = false;
   bool lines = false;
+  bool guess = false;
+  int top = 5;  // candidates a guess shows
   bool help = false;
   bool version = false;
 };

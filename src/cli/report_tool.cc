@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "cli/guess_output.h"
 #include "cli/input.h"
 #include "cli/options.h"
 #include "cli/text_output.h"
@@ -28,10 +29,12 @@ int OutputFailed(std::FILE* errors) {
   return 1;
 }
 
-// The report of one text in the form the options ask for. Returns true when the text was empty.
+// The report (or the guess) of one text in the form the options ask for. Returns true when the text
+// was empty.
 bool Report(const std::string& bytes, const Options& options, std::FILE* output,
             std::FILE* errors) {
   Text source = options.encoding == Encoding::kGbk ? Text(bytes) : GbkFromUtf8(bytes);
+  if (options.guess) return WriteGuess(source, options, output, errors);
   if (options.json) {
     JsonReportSink sink(std::move(source), [output](std::string_view piece) {
       std::fwrite(piece.data(), 1, piece.size(), output);

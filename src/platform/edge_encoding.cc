@@ -52,7 +52,11 @@ std::string Utf8FromGbk(const Text& text) {
 }
 
 std::u16string Utf16FromGbk(const Text& text) {
-  const std::string wide = WideFromBytes(codepage::kCpGbk, text.View());
+  return Utf16FromCodePage(codepage::kCpGbk, text.View());
+}
+
+std::u16string Utf16FromCodePage(std::uint32_t code_page, std::string_view bytes) {
+  const std::string wide = WideFromBytes(code_page, bytes);
   std::u16string utf16(wide.size() / 2, u'\0');
   for (std::size_t i = 0; i < utf16.size(); ++i) {
     utf16[i] = static_cast<char16_t>(static_cast<unsigned char>(wide[2 * i]) |

@@ -3,6 +3,7 @@
 // How the two programs turn what the user typed into GBK and the report back into something a
 // terminal or a widget shows. Built on the code-page services like everything else.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,9 @@ Text GbkFromUtf16(std::u16string_view utf16);
 // Bytes that are not GBK become U+FFFD.
 std::string Utf8FromGbk(const Text& text);
 std::u16string Utf16FromGbk(const Text& text);
+
+// Bytes in code page 936, 950 or 65001, zero bytes included; every sequence that does not
+// decode becomes U+FFFD.
+std::u16string Utf16FromCodePage(std::uint32_t code_page, std::string_view bytes);
 
 }  // namespace quillet

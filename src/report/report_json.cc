@@ -6,10 +6,11 @@
 
 namespace quillet {
 
-std::string JsonString(const Text& text) {
-  // Utf8FromGbk yields valid UTF-8; the replacing handler is only a second guard.
-  return nlohmann::json(Utf8FromGbk(text))
-      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+// Utf8FromGbk yields valid UTF-8; for it the replacing handler is only a second guard.
+std::string JsonString(const Text& text) { return JsonUtf8String(Utf8FromGbk(text)); }
+
+std::string JsonUtf8String(std::string_view utf8) {
+  return nlohmann::json(utf8).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string LowerHex(std::string_view bytes) {

@@ -12,6 +12,8 @@ namespace quillet {
 // A GBK text as a JSON string literal (quotes included), read as GBK: bytes that are not GBK
 // become U+FFFD, so the literal is valid UTF-8 JSON whatever the bytes.
 std::string JsonString(const Text& text);
+// A UTF-8 string as a JSON string literal; malformed bytes become U+FFFD.
+std::string JsonUtf8String(std::string_view utf8);
 // Exact bytes as lower-case hexadecimal pairs, without separators.
 std::string LowerHex(std::string_view bytes);
 

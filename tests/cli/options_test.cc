@@ -41,6 +41,10 @@ TEST(OptionsTest, ReadsEachOptionInEitherSpellingAndTheText) {
   EXPECT_TRUE(std::get<Options>(ParseOptions(Arguments{"-h"})).help);
   EXPECT_TRUE(std::get<Options>(ParseOptions(Arguments{"--help"})).help);
   EXPECT_TRUE(std::get<Options>(ParseOptions(Arguments{"--version"})).version);
+  const Options guess = std::get<Options>(ParseOptions(Arguments{"--guess", "--top", "3"}));
+  EXPECT_TRUE(guess.guess);
+  EXPECT_EQ(guess.top, 3);
+  EXPECT_EQ(std::get<Options>(ParseOptions(Arguments{"--guess"})).top, 5);
 }
 
 TEST(OptionsTest, ABadCommandLineSaysWhatIsWrong) {
@@ -59,6 +63,10 @@ TEST(OptionsTest, ABadCommandLineSaysWhatIsWrong) {
            Case{{"--", "a", "-b"}, "more than one TEXT"},
            Case{{"--json=yes"}, "--json takes no value"},
            Case{{"--lines", "ab"}, "--lines reads its texts from standard input"},
+           Case{{"--top=3", "ab"}, "--top requires --guess"},
+           Case{{"--guess", "--top=0"}, "--top"},
+           Case{{"--guess", "--top=x"}, "--top"},
+           Case{{"--guess", "--top"}, "--top needs a value"},
        }) {
     const auto parsed = ParseOptions(c.arguments);
     ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.complaint;

@@ -183,6 +183,34 @@ TEST(ReportToolTest, AZeroByteEndsTheTextAndSaysWhere) {
   EXPECT_NE(lines.err.find("line 2 holds a zero byte at byte 2"), std::string::npos) << lines.err;
 }
 
+TEST(ReportToolTest, GuessGivesTheCandidatesBestFirstAsTextOrJson) {
+  const ToolRun json = RunTool({"--guess", "--json", "JUU0JUI4JUFEJUU2JTk2JTg3"});
+  EXPECT_EQ(json.status, 0);
+  const nlohmann::json guess = nlohmann::json::parse(json.out);
+  EXPECT_EQ(guess["candidates"].size(), 5u);
+  EXPECT_EQ(guess["candidates"][0]["result"], "中文");
+  EXPECT_EQ(guess["candidates"][0]["steps"], nlohmann::json({"BASE64解码", "URL解码UTF8"}));
+
+  const ToolRun text = RunTool({"--guess", "--top=2", "%D6%D0%CE%C4"});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_TRUE(text.out.starts_with("0.")) << text.out;
+  EXPECT_NE(text.out.find("可信  URL解码GBK\n中文\n\n"), std::string::npos) << text.out;
+  EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '\n'), 6);  // two blocks
+  EXPECT_NE(RunTool({"--guess", "中文"}).out.find("原文\n中文\n"), std::string::npos);
+
+  const ToolRun lines = RunTool({"--guess", "--lines", "--json", "--top=1"}, "5Lit5paH\n\n");
+  EXPECT_EQ(lines.status, 1);  // the second line is empty
+  const std::vector<nlohmann::json> objects = JsonLines(lines.out);
+  ASSERT_EQ(objects.size(), 2u);
+  EXPECT_EQ(objects[0]["candidates"][0]["result"], "中文");
+  EXPECT_EQ(objects[1]["candidates"], nlohmann::json::array());
+  EXPECT_EQ(objects[1]["message"], "请输入测试文本！！");
+
+  const ToolRun empty = RunTool({"--guess", ""});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.err, "请输入测试文本！！\n");
+}
+
 TEST(ReportToolTest, VersionPrintsTheProjectsVersion) {
   const ToolRun version = RunTool({"--version"});
   EXPECT_EQ(version.status, 0);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "text/values.h"
+
+namespace quillet {
+
+// A text reached by peeling layers of encoding off another.
+struct Decoding {
+  Text text;                // GBK
+  std::vector<Text> steps;  // the layers peeled, outermost first; names in GBK
+  int lost = 0;             // characters lost on the way
+  double weight = 0;        // what the steps cost the evidence, in steps
+  std::string file_type;    // what the bytes are, when a layer gave a file of a known type
+  std::string bytes;        // the bytes of that file
+};
+
+// One answer to "what was this text before it was encoded".
+struct Candidate {
+  Text result;              // GBK; the text as it stands when steps is empty
+  std::vector<Text> steps;  // the decoding layers peeled, outermost first; names in GBK
+  double score = 0;         // [0, 1]: how natural the result reads, less a little per step
+  bool plausible = false;
+  std::string file_type;  // what the bytes are, when a layer gave a file of a known type
+  std::string bytes;      // the exact bytes: the result's, or the whole file's
+};
+
+struct GuessLimits {
+  std::size_t top = 5;               // candidates returned
+  int max_depth = 4;                 // layers peeled
+  std::size_t max_texts = 400;       // texts looked at
+  std::size_t max_bytes_factor = 6;  // their bytes, as a multiple of the text's, at most
+};
+
+// Every distinct text that up to max_depth layers of decoding lead to, breadth first, the text
+// itself first. Bounded in time and memory whatever the text.
+std::vector<Decoding> PeelLayers(const Text& text, const GuessLimits& limits = {});
+
+// The decodings that read most naturally, best first (ties: fewer steps first).
+std::vector<Candidate> RankDecodings(std::vector<Decoding> decodings, std::size_t top);
+
+// Both: the answer to what the text was.
+std::vector<Candidate> GuessOriginal(const Text& text, const GuessLimits& limits = {});
+
+}  // namespace quillet

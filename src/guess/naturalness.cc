@@ -1,0 +1,176 @@
+#include "guess/naturalness.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "guess/chinese_model.h"
+#include "guess/encoded_spans.h"
+#include "guess/english_words.h"
+#include "guess/gbk_chars.h"
+
+namespace quillet {
+namespace {
+
+using F = NaturalnessFeatures;
+
+// The weight of each feature in the evidence.
+constexpr std::array<double, F::kCount> kWeights = {
+    1.0,   // kHanLogProbability
+    9.0,   // kHan: ln of the 1/8000 a character of noise has
+    -2.0,  // kRareHan
+    1.2,   // kEnglishLetters
+    -0.3,  // kOtherWordLetters
+    -1.5,  // kTokenCharacters
+    0.2,   // kDigits
+    0.3,   // kSpaces
+    0.2,   // kLineBreaks
+    0.2,   // kPunctuation
+    1.0,   // kCjkPunctuation
+    -1.0,  // kSymbols
+    -0.5,  // kFullWidth
+    -3.0,  // kForeign
+    -6.0,  // kPrivateUse
+    -6.0,  // kInvalid
+    -6.0,  // kControls
+    -2.0,  // kQuestionRuns
+    -2.0,  // kEncoded
+    -6.0,  // kLost
+};
+constexpr double kStepCost = 1.5;
+// Evidence per unit of the score's slope, and the evidence at which a text is plausible.
+constexpr double kScale = 8.0;
+constexpr double kPlausible = 4.0;
+// ln P below which a Chinese character counts as rare.
+constexpr double kRareLogProbability = -13.0;
+constexpr double kLowestLogProbability = -16.0;
+
+bool IsLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool IsUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+
+// A run of ASCII letters and digits: a word, a number, or a token.
+void AddToken(std::string_view token, F& features) {
+  const auto size = static_cast<double>(token.size());
+  const bool letters = std::all_of(token.begin(), token.end(),
+                                   [](char c) { return IsLetter(static_cast<unsigned char>(c)); });
+  if (std::all_of(token.begin(), token.end(),
+                  [](char c) { return IsDigit(static_cast<unsigned char>(c)); })) {
+    features[F::kDigits] += size;
+  } else if (!letters) {
+    features[F::kTokenCharacters] += size;
+  } else if (IsEnglishWord(token)) {
+    features[F::kEnglishLetters] += size;
+  } else if (std::none_of(token.begin() + 1, token.end(),
+                          [](char c) { return IsUpper(static_cast<unsigned char>(c)); }) ||
+             std::all_of(token.begin(), token.end(),
+                         [](char c) { return IsUpper(static_cast<unsigned char>(c)); })) {
+    features[F::kOtherWordLetters] += size;
+  } else {
+    features[F::kTokenCharacters] += size;
+  }
+}
+
+}  // namespace
+
+NaturalnessFeatures ReadNaturalnessFeatures(const Text& text, int lost) {
+  const ChineseModel& model = ChineseModel::Standard();
+  const std::string_view bytes = text.View();
+  const std::vector<bool> encoded = EncodedBytes(bytes);
+  F features;
+  features[F::kLost] = lost;
+  std::uint16_t previous_han = 0;
+  std::size_t token_start = std::string_view::npos;
+  bool previous_question = false;
+  bool previous_was_space = false;
+  for (std::size_t at = 0; at <= bytes.size();) {
+    const bool end = at == bytes.size();
+    const GbkChar c = end ? GbkChar{0, 1, CharKind::kSpace} : GbkCharAt(bytes, at);
+    const bool in_token =
+        !end && !encoded[at] && (c.kind == CharKind::kLetter || c.kind == CharKind::kDigit);
+    if (in_token && token_start == std::string_view::npos) token_start = at;
+    if (!in_token && token_start != std::string_view::npos) {
+      AddToken(bytes.substr(token_start, at - token_start), features);
+      token_start = std::string_view::npos;
+    }
+    if (end) break;
+    const bool space = c.kind == CharKind::kSpace;
+    const bool previous_space = previous_was_space;
+    previous_was_space = space;
+    const bool question = c.code == '?';
+    if (question && previous_question) features[F::kQuestionRuns] += 1;
+    previous_question = question;
+    if (c.kind != CharKind::kHan) previous_han = 0;
+    if (encoded[at]) {
+      features[F::kEncoded] += 1;
+    } else {
+      switch (c.kind) {
+        case CharKind::kHan: {
+          const std::uint16_t folded = model.Fold(c.code);
+          const double p = previous_han ? model.LogProbabilityAfter(previous_han, folded)
+                                        : model.LogProbability(folded);
+          features[F::kHanLogProbability] += std::max(p, kLowestLogProbability);
+          features[F::kHan] += 1;
+          if (model.LogProbability(folded) < kRareLogProbability) features[F::kRareHan] += 1;
+          previous_han = folded;
+          break;
+        }
+        case CharKind::kLetter:
+        case CharKind::kDigit:
+          break;                // counted with their token
+        case CharKind::kSpace:  // one between words; more are layout, or a decoding's leftovers
+          if (!previous_space) features[F::kSpaces] += 1;
+          break;
+        case CharKind::kLineBreak:
+          features[F::kLineBreaks] += 1;
+          break;
+        case CharKind::kPunctuation:
+          features[F::kPunctuation] += 1;
+          break;
+        case CharKind::kCjkPunctuation:
+          features[F::kCjkPunctuation] += 1;
+          break;
+        case CharKind::kSymbol:
+          features[F::kSymbols] += 1;
+          break;
+        case CharKind::kFullWidth:
+          features[F::kFullWidth] += 1;
+          break;
+        case CharKind::kForeign:
+          features[F::kForeign] += 1;
+          break;
+        case CharKind::kPrivateUse:
+          features[F::kPrivateUse] += 1;
+          break;
+        case CharKind::kInvalid:
+          features[F::kInvalid] += 1;
+          break;
+        case CharKind::kControl:
+          features[F::kControls] += 1;
+          break;
+      }
+    }
+    at += c.size;
+  }
+  return features;
+}
+
+Naturalness ScoreFeatures(const NaturalnessFeatures& features, double steps) {
+  double evidence = -kStepCost * steps;
+  for (std::size_t i = 0; i < F::kCount; ++i) evidence += kWeights[i] * features[i];
+  return NaturalnessOfEvidence(evidence);
+}
+
+Naturalness NaturalnessOfEvidence(double evidence) {
+  Naturalness result;
+  result.evidence = evidence;
+  result.score = 1 / (1 + std::exp(-(evidence - kPlausible) / kScale));
+  result.plausible = evidence >= kPlausible;
+  return result;
+}
+
+Naturalness ScoreNaturalness(const Text& text, int lost, double steps) {
+  return ScoreFeatures(ReadNaturalnessFeatures(text, lost), steps);
+}
+
+}  // namespace quillet

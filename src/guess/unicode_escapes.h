@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quillet {
+
+// Characters escaped as JSON, JavaScript, Java and Python write them, decoded in place: \uXXXX
+// (a surrogate pair joined), \u{X...} and \UXXXXXXXX. Everything else stays, so JSON keeps its
+// other escapes. Empty unless the text holds such an escape.
+std::optional<std::u16string> UnicodeEscapesDecode(std::u16string_view text);
+
+// Appends a code point as UTF-16; false for one past U+10FFFF.
+bool AppendCodePoint(std::u16string& out, char32_t code_point);
+
+}  // namespace quillet

@@ -1,0 +1,141 @@
+// The guess on the whole corpus: top-1 recovery per family, per kind of text and per number of
+// layers, and how often noise gets a plausible candidate.
+//   quillet_guess_corpus_report [--failures] [--features=FILE] [--corpus=FOLDER] [--seed=N]
+// --corpus takes the texts from another folder of the same files, to see how the guess does on
+// texts it was not tuned on.
+// --features writes, for every text each case reaches, whether it is the original and what the
+// score reads off it: the data the weights of the evidence are fitted on.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "guess/guess.h"
+#include "guess/guess_corpus.h"
+#include "guess/naturalness.h"
+#include "platform/edge_encoding.h"
+#include "platform/program_setup.h"
+
+namespace quillet {
+namespace {
+
+struct Tally {
+  int right = 0;
+  int total = 0;
+};
+
+void PrintTable(const char* title, const std::map<std::string, Tally>& tallies) {
+  std::printf("\n%-28s %7s %7s\n", title, "top-1", "cases");
+  for (const auto& [name, tally] : tallies) {
+    std::printf("%-28s %6.1f%% %7d\n", name.c_str(), 100.0 * tally.right / tally.total,
+                tally.total);
+  }
+}
+
+std::string Shown(const Text& text) {
+  std::string s = Utf8FromGbk(text);
+  if (s.size() > 120) s = s.substr(0, 120) + "...";
+  return s;
+}
+
+std::string StepsOf(const std::vector<Text>& steps) {
+  std::string s;
+  for (const Text& step : steps) s += (s.empty() ? "" : " > ") + Utf8FromGbk(step);
+  return s.empty() ? "(as it stands)" : s;
+}
+
+}  // namespace
+}  // namespace quillet
+
+int main(int argc, char** argv) {
+  using namespace quillet;
+  SetUpProgram();
+  bool failures = false;
+  std::ofstream features;
+  std::string folder = QUILLET_GUESS_CORPUS_DIR;
+  unsigned seed = 20261211;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--failures") failures = true;
+    if (argument.starts_with("--features=")) features.open(std::string(argument.substr(11)));
+    if (argument.starts_with("--corpus=")) folder = argument.substr(9);
+    if (argument.starts_with("--seed="))
+      seed = static_cast<unsigned>(std::stoul(std::string(argument.substr(7))));
+  }
+
+  const auto start = std::chrono::steady_clock::now();
+  std::map<std::string, Tally> by_family, by_kind, by_layers;
+  Tally all, lossless;
+  int case_number = 0;
+  for (const corpus::Case& c : corpus::BuildCases(folder, seed)) {
+    std::vector<Decoding> decodings = PeelLayers(c.input);
+    if (features.is_open()) {
+      for (const Decoding& d : decodings) {
+        const NaturalnessFeatures f = ReadNaturalnessFeatures(d.text, d.lost);
+        features << case_number << ',' << (d.text == c.original) << ',' << d.steps.size() << ','
+                 << !d.file_type.empty();
+        for (const double v : f.values) features << ',' << v;
+        features << ',' << StepsOf(d.steps) << '\n';
+      }
+    }
+    const std::vector<Candidate> top = RankDecodings(std::move(decodings), 3);
+    const bool right = !top.empty() && top[0].result == c.original;
+    const std::string layers = std::to_string(1 + std::count(c.chain.begin(), c.chain.end(), '>'));
+    for (Tally* t :
+         {&by_family[c.family], &by_kind[c.kind], &by_layers[layers + " layers"], &all}) {
+      t->right += right;
+      ++t->total;
+    }
+    if (!c.lossy) {
+      lossless.right += right;
+      ++lossless.total;
+    }
+    if (failures && !right) {
+      std::printf("FAIL %s [%s]\n  input:    %s\n  original: %s\n", c.kind.c_str(), c.chain.c_str(),
+                  Shown(c.input).c_str(), Shown(c.original).c_str());
+      for (const Candidate& candidate : top) {
+        std::printf("  %.3f %s: %s\n", candidate.score, StepsOf(candidate.steps).c_str(),
+                    Shown(candidate.result).c_str());
+      }
+    }
+    ++case_number;
+  }
+  PrintTable("family (first layer)", by_family);
+  PrintTable("kind of text", by_kind);
+  PrintTable("layers", by_layers);
+  std::printf("\noverall top-1: %.1f%% of %d cases\n", 100.0 * all.right / all.total, all.total);
+  std::printf("without the lossy families (mojibake_replaced, mojibake_dropped): %.1f%% of %d\n",
+              100.0 * lossless.right / lossless.total, lossless.total);
+
+  std::map<std::string, Tally> noise;
+  std::map<std::string, double> highest;
+  for (const corpus::NoiseCase& n : corpus::BuildNoise()) {
+    const std::vector<Candidate> top = GuessOriginal(n.input);
+    const bool plausible = !top.empty() && top[0].plausible;
+    if (!top.empty()) highest[n.family] = std::max(highest[n.family], top[0].score);
+    noise[n.family].right += plausible;
+    ++noise[n.family].total;
+    if (failures && plausible) {
+      std::printf("NOISE %s: %s\n  %.3f %s: %s\n", n.family.c_str(), Shown(n.input).c_str(),
+                  top[0].score, StepsOf(top[0].steps).c_str(), Shown(top[0].result).c_str());
+    }
+  }
+  std::printf("\n%-28s %10s %7s %8s\n", "noise", "plausible", "cases", "highest");
+  Tally noise_all;
+  for (const auto& [name, tally] : noise) {
+    std::printf("%-28s %9.1f%% %7d %8.3f\n", name.c_str(), 100.0 * tally.right / tally.total,
+                tally.total, highest[name]);
+    noise_all.right += tally.right;
+    noise_all.total += tally.total;
+  }
+  std::printf("noise with a plausible candidate: %.1f%% of %d\n",
+              100.0 * noise_all.right / noise_all.total, noise_all.total);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("%.1f s\n", seconds);
+  return 0;
+}

@@ -1,0 +1,130 @@
+#include "guess/guess_corpus.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <random>
+
+#include "guess/corpus_encoders.h"
+#include "platform/edge_encoding.h"
+#include "transforms/base64_encode.h"
+
+namespace quillet::corpus {
+namespace {
+
+struct Source {
+  const char* kind;
+  int cases_per_text;
+};
+constexpr Source kSources[] = {
+    {"words_hans", 3},   {"words_hant", 3},      {"sentences_hans", 3},  {"sentences_hant", 3},
+    {"sentences_en", 3}, {"paragraphs_hans", 6}, {"paragraphs_hant", 6}, {"paragraphs_en", 6},
+};
+
+std::vector<Text> ReadTexts(const std::string& folder, const std::string& kind) {
+  std::ifstream file(folder + "/" + kind + ".txt");
+  std::vector<Text> texts;
+  for (std::string line; std::getline(file, line);) {
+    if (!line.empty()) texts.push_back(GbkFromUtf8(line));
+  }
+  return texts;
+}
+
+// Picks with a generator whose numbers are the same on every platform.
+std::size_t Pick(std::mt19937& random, std::size_t n) { return random() % n; }
+
+}  // namespace
+
+std::vector<Case> BuildCases(const std::string& folder, unsigned seed) {
+  std::mt19937 random(seed);
+  const std::vector<Encoder>& encoders = Encoders();
+  const Encoder& big5 = *std::find_if(encoders.begin(), encoders.end(), [](const Encoder& e) {
+    return std::string_view(e.name) == "big5";
+  });
+  std::vector<Case> cases;
+  for (const Source& source : kSources) {
+    const bool traditional = std::string(source.kind).ends_with("hant");
+    for (const Text& original : ReadTexts(folder, source.kind)) {
+      for (int n = 0; n < source.cases_per_text; ++n) {
+        // One to three layers: half one, a third two, the rest three.
+        const std::size_t roll = Pick(random, 20);
+        const int layers = roll < 10 ? 1 : roll < 17 ? 2 : 3;
+        Case c{source.kind, "", "", original, original};
+        for (int attempt = 0; attempt < 50; ++attempt) {
+          // The first layer: BIG5 for two in five traditional texts, as it is the hardest.
+          const Encoder& first =
+              traditional && Pick(random, 5) < 2 ? big5 : encoders[Pick(random, encoders.size())];
+          if (!traditional && &first == &big5) continue;
+          const Text encoded = first.encode(c.original);
+          if (encoded == c.original || encoded.IsEmpty()) continue;
+          c.family = c.chain = first.name;
+          c.input = encoded;
+          if (first.original) c.original = first.original(c.original);
+          c.lossy = std::string_view(first.name).starts_with("mojibake_");
+          break;
+        }
+        for (int layer = 1; layer < layers; ++layer) {
+          for (int attempt = 0; attempt < 50; ++attempt) {
+            const Encoder& outer = encoders[Pick(random, encoders.size())];
+            if (!outer.outer) continue;
+            const Text encoded = outer.encode(c.input);
+            if (encoded == c.input) continue;
+            c.chain += std::string(" > ") + outer.name;
+            c.input = encoded;
+            break;
+          }
+        }
+        if (!c.chain.empty()) cases.push_back(std::move(c));
+      }
+    }
+  }
+  return cases;
+}
+
+std::vector<NoiseCase> BuildNoise() {
+  std::mt19937 random(7);
+  std::vector<NoiseCase> noise;
+  const auto bytes = [&random](std::size_t n) {
+    std::string b;
+    for (std::size_t i = 0; i < n; ++i) b += static_cast<char>(Pick(random, 256));
+    return b;
+  };
+  static constexpr char kAlnum[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (int i = 0; i < 60; ++i) {
+    std::string token;
+    for (std::size_t k = 0, n = 8 + Pick(random, 33); k < n; ++k) token += kAlnum[Pick(random, 62)];
+    noise.push_back({"token", Text(token)});
+
+    std::string hex;
+    const std::size_t digits[] = {16, 32, 40, 64};
+    for (std::size_t k = 0, n = digits[Pick(random, 4)]; k < n; ++k) hex += kHex[Pick(random, 16)];
+    noise.push_back({"hex", Text(hex)});
+
+    std::string base64 = bytes(6 + Pick(random, 43));
+    noise.push_back({"base64_random", Base64Encode(ByteString(base64))});
+
+    std::string gbk;
+    for (std::size_t k = 0, n = 2 + Pick(random, 29); k < n; ++k) {
+      const auto lead = static_cast<unsigned char>(0x81 + Pick(random, 0xFE - 0x81 + 1));
+      unsigned char trail;
+      do {
+        trail = static_cast<unsigned char>(0x40 + Pick(random, 0xFE - 0x40 + 1));
+      } while (trail == 0x7F);
+      gbk += static_cast<char>(lead);
+      gbk += static_cast<char>(trail);
+    }
+    noise.push_back({"gbk_random", Text(gbk)});
+
+    std::string common;
+    for (std::size_t k = 0, n = 2 + Pick(random, 29); k < n; ++k) {
+      const std::size_t index = Pick(random, 3755);  // GB2312 level 1: 94 to a row
+      common += static_cast<char>(0xB0 + index / 94);
+      common += static_cast<char>(0xA1 + index % 94);
+    }
+    noise.push_back({"gbk_common", Text(common)});
+  }
+  return noise;
+}
+
+}  // namespace quillet::corpus

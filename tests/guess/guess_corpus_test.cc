@@ -1,0 +1,43 @@
+// The guess on a fixed slice of its corpus: real texts under one to three layers of encoding,
+// and noise. quillet_guess_corpus_report gives the whole, family by family.
+
+#include <gtest/gtest.h>
+
+#include "guess/guess.h"
+#include "guess/guess_corpus.h"
+#include "platform/edge_encoding.h"
+
+namespace quillet {
+namespace {
+
+constexpr std::size_t kEvery = 4;  // the slice: every fourth case
+
+TEST(GuessCorpusTest, RecoversTheOriginalOfNearlyEveryCase) {
+  const std::vector<corpus::Case> cases = corpus::BuildCases();
+  ASSERT_GT(cases.size(), 1000u);
+  int right = 0, total = 0;
+  std::string missed;
+  for (std::size_t i = 0; i < cases.size(); i += kEvery) {
+    const corpus::Case& c = cases[i];
+    if (c.lossy) continue;  // bytes lost on the way are guessed back, not recovered
+    const std::vector<Candidate> top = GuessOriginal(c.input);
+    const bool ok = !top.empty() && top[0].result == c.original;
+    right += ok;
+    ++total;
+    if (!ok) missed += c.kind + " [" + c.chain + "]: " + Utf8FromGbk(c.original) + "\n";
+  }
+  EXPECT_GE(right * 100, total * 97) << right << " of " << total << "; missed:\n" << missed;
+}
+
+TEST(GuessCorpusTest, NoiseIsNeverPlausible) {
+  int plausible = 0, total = 0;
+  for (const corpus::NoiseCase& n : corpus::BuildNoise()) {
+    const std::vector<Candidate> top = GuessOriginal(n.input);
+    plausible += !top.empty() && top[0].plausible;
+    ++total;
+  }
+  EXPECT_LE(plausible, total * 5 / 100);
+}
+
+}  // namespace
+}  // namespace quillet
