@@ -7,12 +7,14 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTextOption>
 
 #include <limits>
 
 #include "gui/qt_edit_boxes.h"
+#include "gui/scroll_bar_style.h"
 #include "platform/program_setup.h"
 #include "report/run_report.h"
 
@@ -81,6 +83,9 @@ MainWindow::MainWindow(QWidget* parent)
   // space for every line, which on a result of megabytes without one takes minutes.
   result_box_->setWordWrapMode(QTextOption::WrapAnywhere);
   BlackOnWhite(*result_box_);
+  auto* scroll_bar_style = new ScrollBarStyle;
+  scroll_bar_style->setParent(this);
+  result_box_->verticalScrollBar()->setStyle(scroll_bar_style);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -121,6 +121,33 @@ TEST_F(MainWindowTest, AClickGivesTheWholeReportAndScrollsToItsEnd) {
   EXPECT_EQ(scroll_bar->value(), scroll_bar->maximum());
 }
 
+// How dark each of the scroll bar's rows is drawn, between its arrows: what the user sees.
+std::vector<int> TrackDarkness(QScrollBar& bar) {
+  const QImage image = bar.grab().toImage();
+  const int arrow = bar.width();
+  std::vector<int> darkness;
+  for (int y = arrow; y < image.height() - arrow; ++y) {
+    int sum = 0;
+    for (int x = 3; x < image.width() - 3; ++x) sum += 255 - qGray(image.pixel(x, y));
+    darkness.push_back(sum);
+  }
+  return darkness;
+}
+
+TEST_F(MainWindowTest, TheScrollBarsThumbIsDrawnWhereTheBoxIsScrolledTo) {
+  source_->setText(QString::fromUtf8("中文ab"));
+  Click();
+  QScrollBar& bar = *result_->verticalScrollBar();
+  ASSERT_EQ(bar.value(), bar.maximum());
+  // At the end the thumb, darker than the track, is at the bottom.
+  std::vector<int> rows = TrackDarkness(bar);
+  ASSERT_GT(rows.size(), 20u);
+  EXPECT_GT(rows[rows.size() - 5], rows[4] + 200) << "the bottom of the track is no darker";
+  bar.setValue(bar.minimum());
+  rows = TrackDarkness(bar);
+  EXPECT_GT(rows[4], rows[rows.size() - 5] + 200) << "the top of the track is no darker";
+}
+
 TEST_F(MainWindowTest, ChineseTypedIntoTheSourceBoxIsReadAsGbk) {
   QInputMethodEvent typed;  // as an input method commits what the user picked
   typed.setCommitString(QString::fromUtf8("中文"));
