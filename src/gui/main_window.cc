@@ -2,19 +2,27 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTextOption>
 
 #include <limits>
 
+#include "guess/naturalness.h"
+#include "gui/guess_window.h"
 #include "gui/qt_edit_boxes.h"
 #include "gui/scroll_bar_style.h"
+#include "platform/edge_encoding.h"
 #include "platform/program_setup.h"
 #include "report/run_report.h"
 
@@ -24,6 +32,10 @@ namespace {
 // The designed client area holds the result box (1, 25, 392 × 320) with a pixel to spare.
 constexpr int kClientWidth = 394;
 constexpr int kClientHeight = 346;
+// How much of a result the marks read: enough to tell text from encoding, and cheap for
+// results of megabytes.
+constexpr std::int32_t kMarkSample = 4096;
+const QColor kMarkColor(0xFF, 0xF0, 0x9E);
 
 const char kIntroduction[] =
     "       网页上很多文本都不知道是什么加密方式，每次遇到个加密的都得问别人，或者是一个一个的试，"
@@ -46,7 +58,57 @@ void BlackOnWhite(QWidget& widget) {
   widget.setPalette(palette);
 }
 
+// Whether a text reads as natural text, judged on its start.
+bool ReadsNaturally(const Text& text) {
+  std::int32_t end = std::min(text.Length(), kMarkSample);
+  // Not in the middle of a two-byte character.
+  std::int32_t at = 0;
+  while (at < end) at += text[static_cast<std::size_t>(at)] >= 0x81 ? 2 : 1;
+  return ScoreNaturalness(Text(text.View().substr(0, static_cast<std::size_t>(at)))).plausible;
+}
+
 }  // namespace
+
+// Lays the run out as text on the window and notes where each row's result goes.
+class MainWindow::RowMarks : public TextLayoutSink {
+ public:
+  explicit RowMarks(MainWindow& window) : TextLayoutSink(window), window_(window) {}
+
+  Text ReadSourceText() override {
+    source_ = TextLayoutSink::ReadSourceText();
+    return source_;
+  }
+
+  void AddRow(int number, std::string_view label, Text result) override {
+    const int length = static_cast<int>(ResultBoxString(result).size());
+    rows_.push_back({window_.box_generation_, window_.box_length_, length,
+                     result.Length() > 0 && ReadsNaturally(result)});
+    TextLayoutSink::AddRow(number, label, std::move(result));
+  }
+
+  void EndReport() override {
+    if (window_.closed_ || rows_.empty()) return;
+    // A test text that reads naturally itself is no encoding to point at.
+    if (ReadsNaturally(source_)) return;
+    for (const Row& row : rows_) {
+      if (row.plausible && row.generation == window_.box_generation_) {
+        window_.marks_.push_back({row.start, row.length});
+      }
+    }
+  }
+
+ private:
+  struct Row {
+    int generation;
+    int start;
+    int length;
+    bool plausible;
+  };
+
+  MainWindow& window_;
+  Text source_;
+  std::vector<Row> rows_;
+};
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -86,6 +148,14 @@ MainWindow::MainWindow(QWidget* parent)
   auto* scroll_bar_style = new ScrollBarStyle;
   scroll_bar_style->setParent(this);
   result_box_->verticalScrollBar()->setStyle(scroll_bar_style);
+
+  for (QWidget* box : {static_cast<QWidget*>(source_box_), static_cast<QWidget*>(result_box_)}) {
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(box, &QWidget::customContextMenuRequested, this,
+            [this, box](const QPoint& at) { ShowContextMenu(box, at); });
+  }
+  auto* guess = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+  connect(guess, &QShortcut::activated, this, [this] { GuessFrom(focusWidget()); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -99,9 +169,49 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::OnRunClicked() {
-  RunReport(*this);
+  RowMarks sink(*this);
+  RunReport(sink);
   InsertPendingText();
+  if (!closed_) {
+    QList<QTextEdit::ExtraSelection> selections;
+    for (const Mark& mark : marks_) {
+      QTextEdit::ExtraSelection selection;
+      selection.cursor = QTextCursor(result_box_->document());
+      selection.cursor.setPosition(mark.start);
+      selection.cursor.setPosition(mark.start + mark.length, QTextCursor::KeepAnchor);
+      selection.format.setBackground(kMarkColor);
+      selections.append(selection);
+    }
+    result_box_->setExtraSelections(selections);
+  }
   ReleaseFreedMemory();
+}
+
+void MainWindow::GuessFrom(QWidget* box) {
+  Text text;
+  if (box == result_box_ && result_box_->textCursor().hasSelection()) {
+    // A selection holds U+2029 where it crosses a line break.
+    QString selected = result_box_->textCursor().selectedText();
+    selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text = FromResultBoxString(selected);
+  } else if (box == source_box_ && source_box_->hasSelectedText()) {
+    text = GbkFromUtf16(source_box_->selectedText().toStdU16String());
+  } else {
+    text = ReadLineEdit(*source_box_);
+  }
+  if (guess_window_ == nullptr) guess_window_ = new GuessWindow(this);
+  guess_window_->ShowGuess(text);
+}
+
+void MainWindow::ShowContextMenu(QWidget* box, const QPoint& at) {
+  QMenu* menu = box == source_box_ ? source_box_->createStandardContextMenu()
+                                   : result_box_->createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addSeparator();
+  QAction* guess =
+      menu->addAction(QString::fromUtf8("猜测原文"), this, [this, box] { GuessFrom(box); });
+  guess->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  menu->popup(box->mapToGlobal(at));
 }
 
 void MainWindow::InsertPendingText() {
@@ -114,11 +224,19 @@ Text MainWindow::ReadSourceText() { return ReadLineEdit(*source_box_); }
 
 void MainWindow::SetResultText(const Text& text) {
   pending_text_ = Text();  // replaced with the rest
-  if (!closed_) SetResultBox(*result_box_, text);
+  marks_.clear();
+  box_length_ = static_cast<int>(ResultBoxString(text).size());
+  ++box_generation_;
+  if (!closed_) {
+    result_box_->setExtraSelections({});
+    SetResultBox(*result_box_, text);
+  }
 }
 
 void MainWindow::AppendResultText(const Text& text) {
-  if (!closed_) pending_text_.Append(text);
+  if (closed_) return;
+  pending_text_.Append(text);
+  box_length_ += static_cast<int>(ResultBoxString(text).size());
 }
 
 void MainWindow::ShowMessageBox(const Text& text, const Text& title) {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 #include "gui/qt_event_pump.h"
 #include "report/report_window.h"
 
@@ -10,13 +12,18 @@ class QShowEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPoint;
 class QPushButton;
 
 namespace quillet {
 
+class GuessWindow;
+
 // The program's one window: a label, the one-line source box, the run button and the result
-// box, at their designed places in a fixed client area. A click on the button runs a report;
-// while the window lives, PumpEvents hands pending events to Qt.
+// box, at their designed places in a fixed client area. A click on the button runs a report,
+// after which the results that read as natural text, where the test text does not, are marked.
+// Ctrl+G, or "猜测原文" in either box's context menu, guesses what a text was before it was
+// encoded. While the window lives, PumpEvents hands pending events to Qt.
 class MainWindow : public QWidget, private ReportWindow {
  public:
   explicit MainWindow(QWidget* parent = nullptr);
@@ -24,14 +31,22 @@ class MainWindow : public QWidget, private ReportWindow {
   QLineEdit* SourceBox() const { return source_box_; }
   QPlainTextEdit* ResultBox() const { return result_box_; }
   QPushButton* RunButton() const { return run_button_; }
+  // Null until the first guess.
+  GuessWindow* Guesses() const { return guess_window_; }
+
+  // What a guess from the box takes: its selection, or else the source box's text.
+  void GuessFrom(QWidget* box);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  class RowMarks;
+
   void OnRunClicked();
   void InsertPendingText();
+  void ShowContextMenu(QWidget* box, const QPoint& at);
 
   // What a run does to the window.
   Text ReadSourceText() override;
@@ -43,10 +58,21 @@ class MainWindow : public QWidget, private ReportWindow {
   QLineEdit* source_box_;
   QPushButton* run_button_;
   QPlainTextEdit* result_box_;
+  GuessWindow* guess_window_ = nullptr;
   // What the run appended since events were last processed. Nobody can see or touch the box in
   // between, and Qt lays out the end of the box on every insertion: inserting a row of
   // megabytes that a later row pushes out of view would only be laid out in vain.
   Text pending_text_;
+  // The length of the box's text once the pending text is in, in the box's own units; and how
+  // many times the box was set anew, so that a run marks only rows that are still there.
+  int box_length_ = 0;
+  int box_generation_ = 0;
+  // A result that reads as natural text: where it is in the box.
+  struct Mark {
+    int start;
+    int length;
+  };
+  std::vector<Mark> marks_;
   QtEventPump pump_;
   // Once the window is closed the runs still under way finish without touching it.
   bool closed_ = false;

@@ -8,11 +8,18 @@
 #include "text/values.h"
 
 class QLineEdit;
+class QString;
 class QPlainTextEdit;
 
 namespace quillet {
 
 Text ReadLineEdit(const QLineEdit& box);
+
+// A text as the result box holds it: Unicode, a line break for each CR LF. Its length is the
+// room the text takes in the box's document.
+QString ResultBoxString(const Text& text);
+// The other way: a line break becomes CR LF.
+Text FromResultBoxString(QString string);
 
 // The box's whole content, with CR LF for each line break.
 Text ReadResultBox(const QPlainTextEdit& box);

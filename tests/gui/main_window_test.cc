@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
+#include "gui/guess_window.h"
 #include "gui/qt_edit_boxes.h"
 #include "report/fake_window.h"
 #include "report/run_report.h"
@@ -146,6 +150,79 @@ TEST_F(MainWindowTest, TheScrollBarsThumbIsDrawnWhereTheBoxIsScrolledTo) {
   bar.setValue(bar.minimum());
   rows = TrackDarkness(bar);
   EXPECT_GT(rows[4], rows[rows.size() - 5] + 200) << "the top of the track is no darker";
+}
+
+TEST_F(MainWindowTest, ARunMarksTheResultsThatReadNaturallyWhileTheTestTextDoesNot) {
+  source_->setText(QStringLiteral("%D6%D0%CE%C4"));
+  Click();
+  EXPECT_EQ(Shown(), AsShown(Report("%D6%D0%CE%C4")));  // the text as it was, byte for byte
+  const QList<QTextEdit::ExtraSelection> marks = result_->extraSelections();
+  ASSERT_EQ(marks.size(), 1);
+  EXPECT_EQ(marks[0].cursor.selectedText(), QString::fromUtf8("中文"));
+  EXPECT_NE(marks[0].format.background(), QBrush());
+  // Row 4's result: its label line follows it.
+  EXPECT_TRUE(
+      Shown().mid(marks[0].cursor.selectionEnd()).startsWith(QString::fromUtf8("  URL解码GBK\n")));
+
+  source_->setText(QString::fromUtf8("中文"));  // reads naturally itself: nothing to point at
+  Click();
+  EXPECT_TRUE(result_->extraSelections().isEmpty());
+}
+
+TEST_F(MainWindowTest, CtrlGOpensTheGuessWindowWithTheOriginalFirst) {
+  source_->setText(QStringLiteral("%D6%D0%CE%C4"));
+  QApplication::setActiveWindow(&window_);
+  source_->setFocus();
+  QTest::keyClick(source_, Qt::Key_G, Qt::ControlModifier);
+  GuessWindow* guesses = window_.Guesses();
+  ASSERT_NE(guesses, nullptr);
+  EXPECT_TRUE(guesses->isVisible());
+  EXPECT_FALSE(guesses->isModal());
+  EXPECT_EQ(guesses->windowTitle(), QString::fromUtf8("猜测原文"));
+  const QTreeWidget* list = guesses->findChild<QTreeWidget*>(QString::fromUtf8("候选列表"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->topLevelItemCount(), 1);
+  EXPECT_EQ(list->topLevelItem(0)->text(0), QString::fromUtf8("中文"));
+  EXPECT_EQ(list->topLevelItem(0)->text(1), QString::fromUtf8("URL解码GBK"));
+  EXPECT_TRUE(list->topLevelItem(0)->text(2).endsWith(QString::fromUtf8("可信")));
+  guesses->CopyButton()->click();
+  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("中文"));
+  // The main window still runs reports while it is open.
+  Click();
+  EXPECT_EQ(Shown(), AsShown(Report("%D6%D0%CE%C4")));
+}
+
+TEST_F(MainWindowTest, EitherBoxsContextMenuGuessesItsSelection) {
+  source_->setText(QStringLiteral("%D6%D0 and more"));
+  source_->setSelection(0, 6);
+  QString taken;
+  QTimer::singleShot(0, [&taken] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+      if (action->text() == QString::fromUtf8("猜测原文")) {
+        taken = action->text();
+        action->trigger();
+      }
+    }
+    menu->close();
+  });
+  emit source_->customContextMenuRequested(QPoint(5, 5));
+  QTest::qWait(50);
+  EXPECT_EQ(taken, QString::fromUtf8("猜测原文"));
+  ASSERT_NE(window_.Guesses(), nullptr);
+  const QTreeWidget* list = window_.Guesses()->Candidates();
+  EXPECT_EQ(list->topLevelItem(0)->text(0), QString::fromUtf8("中"));
+
+  // The result box: a selection there is what is guessed.
+  Click();
+  QTextCursor selection(result_->document());
+  selection.setPosition(Shown().indexOf(QStringLiteral("%25D6")));
+  selection.setPosition(Shown().indexOf(QStringLiteral("%25D6")) + 10, QTextCursor::KeepAnchor);
+  result_->setTextCursor(selection);  // row 3's start, "%25D6%25D0": two layers over 中
+  window_.GuessFrom(result_);
+  EXPECT_EQ(list->topLevelItem(0)->text(0), QString::fromUtf8("中"));
+  EXPECT_EQ(list->topLevelItem(0)->text(1), QString::fromUtf8("URL解码GBK → URL解码GBK"));
 }
 
 TEST_F(MainWindowTest, ChineseTypedIntoTheSourceBoxIsReadAsGbk) {
