@@ -3,6 +3,7 @@
 #   make test    build, run every test, then again under ASan and UBSan
 #   make bench   throughput of every transform, of the whole report and of the window
 #   make fuzz    each fuzz target for FUZZ_SECONDS seconds (clang)
+#   make guess-corpus   how the guess does on its whole corpus, family by family
 
 BUILD       := build
 ASAN_BUILD  := build-asan
@@ -12,7 +13,7 @@ SAMPLE_TEXT ?= 中文 ab,c
 
 CMAKE_GENERATE = cmake -S . -G Ninja -Wno-dev --log-level=WARNING
 
-.PHONY: run test bench fuzz deps fuzz-deps build clean
+.PHONY: run test bench fuzz guess-corpus deps fuzz-deps build clean
 
 deps:
 	@scripts/install-deps
@@ -48,6 +49,9 @@ test: build
 bench: build
 	@$(BUILD)/bench/quillet_bench --benchmark_counters_tabular=true $(BENCH_ARGS)
 	@$(BUILD)/bench/quillet_window_bench $(BENCH_ARGS)
+
+guess-corpus: build
+	@$(BUILD)/tests/quillet_guess_corpus_report $(CORPUS_ARGS)
 
 fuzz: fuzz-deps
 	@test -f $(FUZZ_BUILD)/build.ninja || CXX=clang++ $(CMAKE_GENERATE) -B $(FUZZ_BUILD) \
