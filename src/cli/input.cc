@@ -1,5 +1,8 @@
 #include "cli/input.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstring>
 
 namespace quillet {
@@ -14,6 +17,11 @@ void DropLineBreak(std::string& bytes) {
 
 std::optional<std::string> ReadWholeInput(std::FILE* input) {
   std::string bytes;
+  // A file says how long it is: room for all of it at once, and none to spare.
+  struct stat status {};
+  if (fstat(fileno(input), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+    bytes.reserve(std::min(static_cast<std::size_t>(status.st_size), kMaxTextBytes + 3));
+  }
   char buffer[1 << 16];
   std::size_t count;
   while (bytes.size() <= kMaxTextBytes + 2 &&

@@ -31,9 +31,8 @@ int OutputFailed(std::FILE* errors) {
 
 // The report (or the guess) of one text in the form the options ask for. Returns true when the text
 // was empty.
-bool Report(const std::string& bytes, const Options& options, std::FILE* output,
-            std::FILE* errors) {
-  Text source = options.encoding == Encoding::kGbk ? Text(bytes) : GbkFromUtf8(bytes);
+bool Report(std::string bytes, const Options& options, std::FILE* output, std::FILE* errors) {
+  Text source = options.encoding == Encoding::kGbk ? Text(std::move(bytes)) : GbkFromUtf8(bytes);
   if (options.guess) return WriteGuess(source, options, output, errors);
   if (options.json) {
     JsonReportSink sink(std::move(source), [output](std::string_view piece) {
@@ -69,7 +68,7 @@ int ReportOneText(const Options& options, std::FILE* input, std::FILE* output, s
                  "%zu bytes before it, and the rest is not part of it\n",
                  zero, zero - 1);
   }
-  const bool empty = Report(bytes, options, output, errors);
+  const bool empty = Report(std::move(bytes), options, output, errors);
   if (std::fflush(output) != 0 || std::ferror(output)) return OutputFailed(errors);
   return empty ? 1 : 0;
 }
@@ -98,7 +97,7 @@ int ReportEachLine(const Options& options, std::FILE* input, std::FILE* output, 
                    "bytes before it, and the rest of the line is not part of it\n",
                    reader.LineNumber(), zero, zero - 1);
     }
-    any_empty |= Report(line, options, output, errors);
+    any_empty |= Report(std::move(line), options, output, errors);
     // Each report goes out whole as soon as it is made, so a reader sees the lines as they come
     // and a closed output ends the run at once.
     if (std::fflush(output) != 0) return OutputFailed(errors);

@@ -26,7 +26,6 @@
 #include "transforms/script_escapes.h"
 #include "transforms/unicode_conversions.h"
 #include "transforms/url_gbk.h"
-#include "transforms/url_utf8.h"
 
 namespace quillet {
 namespace {
@@ -154,14 +153,17 @@ void Rc4(const Text& text, std::vector<Decoded>& out) {
 
 void Url(const Text& text, std::vector<Decoded>& out) {
   if (HasOnlyUpperCaseEscapes(text.View())) {
-    // The report's own decoders, for the form they read exactly.
-    const Text gbk = UrlDecodeGbk(text);
+    // The report's own decoders, for the form they read exactly; its UTF-8 one is the GBK one
+    // read as UTF-8, which is done here on the bytes already decoded.
+    Text gbk = UrlDecodeGbk(text);
+    gbk.ShrinkToFit();
     if (const std::string type = KnownFileType(gbk.View()); !type.empty()) {
       out.push_back({gbk, 0, RowName(4), type, std::string(gbk.View())});
       return;
     }
     Add(out, text, gbk, LostInReading(Charset::kGbk, gbk.View()), RowName(4));
-    Add(out, text, UrlDecodeUtf8(text), LostInReading(Charset::kUtf8, gbk.View()), RowName(18));
+    Add(out, text, Utf8ToAnsi(BytesFromText(gbk)), LostInReading(Charset::kUtf8, gbk.View()),
+        RowName(18));
     Reading big5 = ReadBytes(Charset::kBig5, gbk.View());
     Add(out, text, std::move(big5.text), big5.lost, NameOf(kUrlBig5));
     return;
@@ -184,7 +186,13 @@ void Form(const Text& text, std::vector<Decoded>& out) {
 }
 
 void Base64(const Text& text, std::vector<Decoded>& out) {
-  std::string compact(text.View());
+  const std::string_view view = text.View();
+  const auto base64 = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '=' ||
+           c == '-' || c == '_' || c == '\r' || c == '\n';
+  };
+  if (!std::all_of(view.begin(), view.end(), base64)) return;
+  std::string compact(view);
   std::erase_if(compact, [](char c) { return c == '\r' || c == '\n'; });
   if (IsStandardBase64(compact)) {
     Text copy = text;

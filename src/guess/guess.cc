@@ -71,18 +71,21 @@ std::vector<Decoding> PeelLayers(const Text& text, const GuessLimits& limits) {
         break;
       }
       bytes_held += size;
+      d.text.ShrinkToFit();  // decoders reserve for the longest result; most are far shorter
       nodes.push_back({std::move(d.text), next, d.name, depth, d.repaired ? d.lost : lost + d.lost,
                        weight + d.weight, std::move(d.file_type), std::move(d.bytes)});
       seen.insert(nodes.back().text.View());
     }
   }
 
+  seen.clear();  // it points into the texts, which move out now
   std::vector<Decoding> decodings;
   decodings.reserve(nodes.size());
   for (std::size_t i = 0; i < nodes.size(); ++i) {
-    decodings.push_back({nodes[i].text, StepsTo(nodes, i), nodes[i].lost, nodes[i].weight,
+    decodings.push_back({Text(), StepsTo(nodes, i), nodes[i].lost, nodes[i].weight,
                          std::move(nodes[i].file_type), std::move(nodes[i].bytes)});
   }
+  for (std::size_t i = 0; i < nodes.size(); ++i) decodings[i].text = std::move(nodes[i].text);
   return decodings;
 }
 

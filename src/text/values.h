@@ -46,6 +46,8 @@ class Text {
     return *this;
   }
   void Reserve(std::size_t bytes) { bytes_.reserve(bytes); }
+  // Gives back room reserved beyond the bytes, for a value kept a while.
+  void ShrinkToFit() { bytes_.shrink_to_fit(); }
 
   friend bool operator==(const Text&, const Text&) = default;
 
