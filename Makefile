@@ -2,6 +2,7 @@
 #   make run     build, then open the window
 #   make test    build, run every test, then again under ASan and UBSan
 #   make bench   throughput of every transform, of the whole report and of the window
+#   make bench-peers   our transforms beside the standard tools, on the same bytes
 #   make fuzz    each fuzz target for FUZZ_SECONDS seconds (clang)
 #   make guess-corpus   how the guess does on its whole corpus, family by family
 
@@ -13,13 +14,16 @@ SAMPLE_TEXT ?= 中文 ab,c
 
 CMAKE_GENERATE = cmake -S . -G Ninja -Wno-dev --log-level=WARNING
 
-.PHONY: run test bench fuzz guess-corpus deps fuzz-deps build clean
+.PHONY: run test bench bench-peers fuzz guess-corpus deps fuzz-deps bench-deps build clean
 
 deps:
 	@scripts/install-deps
 
 fuzz-deps:
 	@scripts/install-deps --fuzz
+
+bench-deps:
+	@scripts/install-deps --bench
 
 # Configured once; after that the build itself reruns CMake when a CMakeLists.txt changes.
 build: deps
@@ -49,6 +53,9 @@ test: build
 bench: build
 	@$(BUILD)/bench/quillet_bench --benchmark_counters_tabular=true $(BENCH_ARGS)
 	@$(BUILD)/bench/quillet_window_bench $(BENCH_ARGS)
+
+bench-peers: bench-deps build
+	@$(BUILD)/bench/quillet_peers $(PEERS_MEBIBYTES)
 
 guess-corpus: build
 	@$(BUILD)/tests/quillet_guess_corpus_report $(CORPUS_ARGS)

@@ -12,7 +12,18 @@ struct PumpEventsHook {
 // Installs hook and returns the one it replaces. The default hook does nothing.
 PumpEventsHook SetPumpEventsHook(PumpEventsHook hook);
 
-// Lets the user-interface thread handle its pending events.
-void PumpEvents();
+namespace internal {
+// The one piece of mutable global state: the event loop is global to the program too. Only
+// SetPumpEventsHook changes it.
+extern PumpEventsHook installed_hook;
+}  // namespace internal
+
+// Lets the user-interface thread handle its pending events. Inline: the transforms call it once
+// per byte or group, and without a window it is a test and nothing more.
+inline void PumpEvents() {
+  // Copied first: the hook may install another one while it runs.
+  const PumpEventsHook hook = internal::installed_hook;
+  if (hook.function != nullptr) hook.function(hook.context);
+}
 
 }  // namespace quillet

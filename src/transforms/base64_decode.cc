@@ -1,9 +1,10 @@
 #include "transforms/base64_decode.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <string>
 
-#include "text/byte_operations.h"
-#include "text/number_operations.h"
 #include "text/pump_events.h"
 #include "text/text_operations.h"
 #include "transforms/base64_encode.h"
@@ -24,40 +25,74 @@ constexpr std::array<std::int32_t, 256> kAlphabetValues = [] {
   return values;
 }();
 
+// The cleaning: no ASCII space, no full-width space, no CR LF pair; and, as stripping spaces
+// does, no lone lead byte at the end. A text of ASCII without spaces or CR, as Base64 is, has
+// nothing to clean and is left as it is, without a copy.
+void Clean(Text& text) {
+  const std::string_view bytes = text.View();
+  const bool plain = std::none_of(bytes.begin(), bytes.end(), [](char c) {
+    return c == ' ' || c == '\r' || static_cast<unsigned char>(c) >= 0x80;
+  });
+  if (plain) return;
+  text = TextStripSpaces(text);
+  if (text.View().find("\r\n") != std::string_view::npos) text = TextSubstitute(text, "\r\n");
+}
+
 }  // namespace
 
 ByteString Base64Decode(Text& text) {
-  text = TextStripSpaces(text);
-  text = TextSubstitute(text, "\r\n");
-  const std::int32_t length = TextLen(text);
-  const auto groups = static_cast<std::int32_t>(IntDivide(length, 4) + (IntModulo(length, 4) != 0));
+  Clean(text);
+  const std::string_view bytes = text.View();
+  const std::size_t length = bytes.size();
+  const std::size_t groups = (length + 3) / 4;
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
 
   // The slots keep what earlier groups left in them: a group that stops early overwrites only
   // the slots it reaches.
   std::array<std::int32_t, 4> slot{};
   std::int32_t stop = 0;
-  ByteString result;
-  result.Reserve(3 * static_cast<std::size_t>(groups));
-  for (std::int32_t g = 1; g <= groups; ++g) {
+  std::string result(3 * groups, '\0');
+  auto* out = reinterpret_cast<unsigned char*>(result.data());
+  for (std::size_t g = 0; g < groups; ++g, out += 3) {
+    const std::size_t at = 4 * g;
+    // A whole group of the alphabet, the common case, at once.
+    if (at + 4 <= length) {
+      const std::int32_t a = kAlphabetValues[in[at]], b = kAlphabetValues[in[at + 1]];
+      const std::int32_t c = kAlphabetValues[in[at + 2]], d = kAlphabetValues[in[at + 3]];
+      if ((a | b | c | d) >= 0) {
+        const std::uint32_t v = static_cast<std::uint32_t>(a << 18 | b << 12 | c << 6 | d);
+        out[0] = static_cast<unsigned char>(v >> 16);
+        out[1] = static_cast<unsigned char>(v >> 8);
+        out[2] = static_cast<unsigned char>(v);
+        slot = {a, b, c, d};
+        stop = 5;
+        PumpEvents();
+        continue;
+      }
+    }
     stop = 5;
-    for (std::int32_t k = 1; k <= 4; ++k) {
-      const std::int32_t code = BitAnd(TextCodeAt(text, (g - 1) * 4 + k), 0xFF);
-      const std::int32_t value = kAlphabetValues[static_cast<std::size_t>(code)];
+    for (std::int32_t k = 0; k < 4; ++k) {
+      const unsigned char code =
+          at + static_cast<std::size_t>(k) < length ? in[at + static_cast<std::size_t>(k)] : 0;
+      const std::int32_t value = kAlphabetValues[code];
       if (value == kNotInAlphabet) {
-        slot[k - 1] = code;  // the raw byte stays in its slot
-        stop = k;
+        slot[static_cast<std::size_t>(k)] = code;  // the raw byte stays in its slot
+        stop = k + 1;
         break;
       }
-      slot[k - 1] = value;
+      slot[static_cast<std::size_t>(k)] = value;
     }
-    result.AppendByte(static_cast<unsigned char>(BitOr(slot[0] * 4, slot[1] / 16)));
-    result.AppendByte(static_cast<unsigned char>(BitOr(slot[1] * 16, slot[2] / 4)));
-    result.AppendByte(static_cast<unsigned char>(BitOr(slot[2] * 64, slot[3])));
+    out[0] = static_cast<unsigned char>(slot[0] * 4 | slot[1] / 16);
+    out[1] = static_cast<unsigned char>(slot[1] * 16 | slot[2] / 4);
+    out[2] = static_cast<unsigned char>(slot[2] * 64 | slot[3]);
     PumpEvents();
   }
-  // Only the last group's stop counts.
-  if (stop < 5) result = BytesPrefix(result, BytesLen(result) - (5 - stop));
-  return result;
+  // Only the last group's stop counts; with no group at all nothing is left.
+  if (stop < 5) {
+    const std::size_t cut = static_cast<std::size_t>(5 - stop);
+    result.erase(result.size() > cut ? result.size() - cut : 0);
+  }
+  return ByteString(std::move(result));
 }
 
 }  // namespace quillet

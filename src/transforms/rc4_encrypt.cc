@@ -1,5 +1,10 @@
 #include "transforms/rc4_encrypt.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
 #include "text/number_operations.h"
 #include "text/text_operations.h"
 #include "transforms/hex_digits.h"
@@ -42,19 +47,26 @@ ByteArray Rc4KeySchedule(const Text& key) {
 }
 
 ByteString Rc4XorStream(ByteArray& state, const ByteString& data) {
-  ByteString out;
-  out.Reserve(static_cast<std::size_t>(data.Length()));
-  std::int32_t i = 0;
-  std::int32_t j = 0;
-  for (std::int32_t n = 0; n < data.Length(); ++n) {
-    i = (i + 1) % kStateSize;
-    j = (j + S(state, i)) % kStateSize;
-    Swap(state, i, j);
-    const std::int32_t keystream = S(state, (S(state, i) + S(state, j)) % kStateSize);
-    out.AppendByte(
-        static_cast<unsigned char>(BitXor(data[static_cast<std::size_t>(n)], keystream)));
+  // The state in a plain array for the loop, and back in the byte array after it.
+  std::array<std::uint8_t, kStateSize> s;
+  for (std::int32_t n = 0; n < kStateSize; ++n) s[static_cast<std::size_t>(n)] = S(state, n);
+  const std::size_t length = static_cast<std::size_t>(data.Length());
+  const unsigned char* in = data.Data();
+  std::string out(length, '\0');
+  std::uint8_t i = 0;  // the counters wrap at 256, as their "% 256" does
+  std::uint8_t j = 0;
+  for (std::size_t n = 0; n < length; ++n) {
+    ++i;
+    const std::uint8_t si = s[i];
+    j = static_cast<std::uint8_t>(j + si);
+    const std::uint8_t sj = s[j];
+    s[i] = sj;
+    s[j] = si;
+    out[n] = static_cast<char>(in[n] ^ s[static_cast<std::uint8_t>(si + sj)]);
   }
-  return out;
+  for (std::int32_t n = 0; n < kStateSize; ++n)
+    state.SetElement(n + 1, s[static_cast<std::size_t>(n)]);
+  return ByteString(std::move(out));
 }
 
 Text ByteToHex(std::int32_t value) {
@@ -65,12 +77,18 @@ Text ByteToHex(std::int32_t value) {
 Text Rc4Encrypt(const Text& text, const Text& key) {
   ByteArray state = Rc4KeySchedule(key);
   const ByteString cipher = Rc4XorStream(state, BytesFromText(text));
-  Text out;
-  out.Reserve(3 * static_cast<std::size_t>(cipher.Length()));
-  for (std::int32_t n = 0; n < cipher.Length(); ++n) {
-    AppendHexPair(out, cipher[static_cast<std::size_t>(n)]).AppendByte(',');  // ByteToHex + ","
+  // ByteToHex and "," for each byte: two digits and the comma from one table.
+  static constexpr auto kTriples = [] {
+    std::array<std::array<char, 3>, 256> triples{};
+    for (std::size_t b = 0; b < 256; ++b)
+      triples[b] = {kHexDigits[b >> 4], kHexDigits[b & 15], ','};
+    return triples;
+  }();
+  std::string out(3 * static_cast<std::size_t>(cipher.Length()), ',');
+  for (std::size_t n = 0; n < static_cast<std::size_t>(cipher.Length()); ++n) {
+    std::memcpy(out.data() + 3 * n, kTriples[cipher[n]].data(), 3);
   }
-  return out;
+  return Text(std::move(out));
 }
 
 }  // namespace quillet
