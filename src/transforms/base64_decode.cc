@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -23,6 +24,21 @@ constexpr std::array<std::int32_t, 256> kAlphabetValues = [] {
   for (std::int32_t v = 0; v < 64; ++v) values[static_cast<unsigned char>(kBase64Alphabet[v])] = v;
   values[0] = 0;
   return values;
+}();
+
+// The same values shifted to their place in a group of four, a byte outside the alphabet
+// marked by a bit no value reaches: a whole group decodes with four look-ups and one test.
+constexpr std::uint32_t kOutside = 1u << 31;
+constexpr std::array<std::array<std::uint32_t, 256>, 4> kShiftedValues = [] {
+  std::array<std::array<std::uint32_t, 256>, 4> tables{};
+  for (std::size_t k = 0; k < 4; ++k) {
+    for (std::size_t c = 0; c < 256; ++c) {
+      // Inside a text no byte is zero: only the reading past the end, done apart, gives "A".
+      const std::int32_t v = c == 0 ? kNotInAlphabet : kAlphabetValues[c];
+      tables[k][c] = v < 0 ? kOutside : static_cast<std::uint32_t>(v) << (18 - 6 * k);
+    }
+  }
+  return tables;
 }();
 
 // The cleaning: no ASCII space, no full-width space, no CR LF pair; and, as stripping spaces
@@ -51,29 +67,35 @@ ByteString Base64Decode(Text& text) {
   // the slots it reaches.
   std::array<std::int32_t, 4> slot{};
   std::int32_t stop = 0;
-  std::string result(3 * groups, '\0');
+  std::string result(3 * groups + 1, '\0');  // one byte to spare for the four-byte stores
   auto* out = reinterpret_cast<unsigned char*>(result.data());
+  bool previous_whole = false;  // the group before was a whole one, its slots not yet written
+  const std::size_t whole_groups = length / 4;
   for (std::size_t g = 0; g < groups; ++g, out += 3) {
     const std::size_t at = 4 * g;
     // A whole group of the alphabet, the common case, at once.
-    if (at + 4 <= length) {
-      const std::int32_t a = kAlphabetValues[in[at]], b = kAlphabetValues[in[at + 1]];
-      const std::int32_t c = kAlphabetValues[in[at + 2]], d = kAlphabetValues[in[at + 3]];
-      if ((a | b | c | d) >= 0) {
-        const std::uint32_t v = static_cast<std::uint32_t>(a << 18 | b << 12 | c << 6 | d);
-        out[0] = static_cast<unsigned char>(v >> 16);
-        out[1] = static_cast<unsigned char>(v >> 8);
-        out[2] = static_cast<unsigned char>(v);
-        slot = {a, b, c, d};
-        stop = 5;
+    if (g < whole_groups) {
+      const std::uint32_t v = kShiftedValues[0][in[at]] | kShiftedValues[1][in[at + 1]] |
+                              kShiftedValues[2][in[at + 2]] | kShiftedValues[3][in[at + 3]];
+      if ((v & kOutside) == 0) {
+        std::uint32_t bytes_in_order = v << 8;  // the three bytes first, in memory order
+        if constexpr (std::endian::native == std::endian::little) {
+          bytes_in_order = __builtin_bswap32(bytes_in_order);
+        }
+        std::memcpy(out, &bytes_in_order, 4);
+        previous_whole = true;
         PumpEvents();
         continue;
       }
     }
+    if (previous_whole) {  // the slots as that group left them
+      for (std::size_t k = 0; k < 4; ++k) slot[k] = kAlphabetValues[in[at - 4 + k]];
+    }
+    previous_whole = false;
     stop = 5;
     for (std::int32_t k = 0; k < 4; ++k) {
-      const unsigned char code =
-          at + static_cast<std::size_t>(k) < length ? in[at + static_cast<std::size_t>(k)] : 0;
+      const std::size_t position = at + static_cast<std::size_t>(k);
+      const unsigned char code = position < length ? in[position] : 0;
       const std::int32_t value = kAlphabetValues[code];
       if (value == kNotInAlphabet) {
         slot[static_cast<std::size_t>(k)] = code;  // the raw byte stays in its slot
@@ -87,6 +109,8 @@ ByteString Base64Decode(Text& text) {
     out[2] = static_cast<unsigned char>(slot[2] * 64 | slot[3]);
     PumpEvents();
   }
+  if (previous_whole) stop = 5;
+  result.pop_back();
   // Only the last group's stop counts; with no group at all nothing is left.
   if (stop < 5) {
     const std::size_t cut = static_cast<std::size_t>(5 - stop);

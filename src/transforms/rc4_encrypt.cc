@@ -1,6 +1,7 @@
 #include "transforms/rc4_encrypt.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -47,25 +48,40 @@ ByteArray Rc4KeySchedule(const Text& key) {
 }
 
 ByteString Rc4XorStream(ByteArray& state, const ByteString& data) {
-  // The state in a plain array for the loop, and back in the byte array after it.
-  std::array<std::uint8_t, kStateSize> s;
+  // The state in a plain array of words for the loop (word loads and stores run faster than
+  // byte ones here), and back in the byte array after it.
+  std::array<std::uint32_t, kStateSize> s;
   for (std::int32_t n = 0; n < kStateSize; ++n) s[static_cast<std::size_t>(n)] = S(state, n);
   const std::size_t length = static_cast<std::size_t>(data.Length());
   const unsigned char* in = data.Data();
   std::string out(length, '\0');
-  std::uint8_t i = 0;  // the counters wrap at 256, as their "% 256" does
-  std::uint8_t j = 0;
-  for (std::size_t n = 0; n < length; ++n) {
-    ++i;
-    const std::uint8_t si = s[i];
-    j = static_cast<std::uint8_t>(j + si);
-    const std::uint8_t sj = s[j];
+  auto* o = reinterpret_cast<unsigned char*>(out.data());
+  std::uint32_t i = 0;  // the counters wrap at 256, as their "% 256" does
+  std::uint32_t j = 0;
+  const auto next = [&s, &i, &j]() {
+    i = (i + 1) & 0xFF;
+    const std::uint32_t si = s[i];
+    j = (j + si) & 0xFF;
+    const std::uint32_t sj = s[j];
     s[i] = sj;
     s[j] = si;
-    out[n] = static_cast<char>(in[n] ^ s[static_cast<std::uint8_t>(si + sj)]);
+    return static_cast<unsigned char>(s[(si + sj) & 0xFF]);
+  };
+  // Eight bytes of keystream gathered in a word, then one XOR of eight bytes.
+  std::size_t n = 0;
+  for (; n + 8 <= length; n += 8) {
+    std::uint64_t keystream = 0;
+    for (int b = 0; b < 8; ++b) keystream |= std::uint64_t{next()} << (8 * b);
+    std::uint64_t word;
+    std::memcpy(&word, in + n, 8);
+    if constexpr (std::endian::native == std::endian::big) keystream = __builtin_bswap64(keystream);
+    word ^= keystream;
+    std::memcpy(o + n, &word, 8);
   }
-  for (std::int32_t n = 0; n < kStateSize; ++n)
-    state.SetElement(n + 1, s[static_cast<std::size_t>(n)]);
+  for (; n < length; ++n) o[n] = in[n] ^ next();
+  for (std::int32_t k = 0; k < kStateSize; ++k) {
+    state.SetElement(k + 1, static_cast<std::int32_t>(s[static_cast<std::size_t>(k)]));
+  }
   return ByteString(std::move(out));
 }
 
