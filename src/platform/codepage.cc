@@ -73,9 +73,9 @@ int MultiByteToWideChar(std::uint32_t code_page, std::uint32_t /*flags*/, const 
                         int input_length, unsigned char* wide, int wide_capacity) {
   const std::string_view bytes = InputBytes(input, input_length);
   if (!internal::IsSupportedCodePage(code_page) || bytes.empty() || wide_capacity < 0) return 0;
-  const std::u16string units = Decode(code_page, bytes);
-  if (wide_capacity == 0) return static_cast<int>(units.size());
+  if (wide_capacity == 0) return static_cast<int>(internal::DecodedLength(code_page, bytes));
   if (wide == nullptr) return 0;
+  const std::u16string units = Decode(code_page, bytes);
   std::size_t fit = units.size();
   if (fit > static_cast<std::size_t>(wide_capacity)) {
     fit = static_cast<std::size_t>(wide_capacity);
@@ -95,9 +95,9 @@ int WideCharToMultiByte(std::uint32_t code_page, std::uint32_t flags, const unsi
   if (units.empty()) return 0;
   if ((flags & kWcCompositeCheck) != 0) internal::ComposePairs(code_page, units);
   const char replacement = default_char != nullptr ? *default_char : '?';
-  std::string bytes = Encode(code_page, units, replacement);
-  if (capacity == 0) return static_cast<int>(bytes.size());
+  if (capacity == 0) return static_cast<int>(internal::EncodedLength(code_page, units));
   if (output == nullptr) return 0;
+  std::string bytes = Encode(code_page, units, replacement);
   return WriteBytes(code_page, units, replacement, std::move(bytes), output, capacity);
 }
 

@@ -14,9 +14,7 @@ Text GbkFromUtf8(std::string_view utf8) {
   return Text(Encode(codepage::kCpGbk, Decode(codepage::kCpUtf8, utf8), '?'));
 }
 
-Text GbkFromUtf16(std::u16string_view utf16) {
-  return Text(Encode(codepage::kCpGbk, utf16, '?'));
-}
+Text GbkFromUtf16(std::u16string_view utf16) { return Text(Encode(codepage::kCpGbk, utf16, '?')); }
 
 std::string Utf8FromGbk(const Text& text) {
   return Encode(codepage::kCpUtf8, Decode(codepage::kCpGbk, text.View()), '?');

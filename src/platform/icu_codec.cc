@@ -1,13 +1,18 @@
 #include "platform/icu_codec.h"
 
+#include "platform/codepage.h"
+#include "platform/dbcs_tables.h"
+
 #include <unicode/normalizer2.h>
 #include <unicode/translit.h>
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
 #include <unicode/uniset.h>
 #include <unicode/unistr.h>
+#include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace quillet::codepage::internal {
@@ -133,8 +138,69 @@ const icu::Transliterator* CreateTransliterator(const char* id) {
 
 bool IsSupportedCodePage(std::uint32_t code_page) { return IcuConverterName(code_page) != nullptr; }
 
+// The fast paths: tables read off the converter for the double-byte code pages, ICU's own UTF-8
+// functions for UTF-8 (one U+FFFD per ill-formed sequence, as the converter's callback writes).
 std::u16string Decode(std::uint32_t code_page, std::string_view bytes) {
+  if (bytes.empty()) return {};
+  if (const DbcsTables* tables = DbcsTables::For(code_page)) return tables->Decode(bytes);
+  if (code_page != kCpUtf8) return ConverterDecode(code_page, bytes);
+  std::u16string units(bytes.size(), u'\0');
+  int32_t length = 0;
+  UErrorCode error = U_ZERO_ERROR;
+  u_strFromUTF8WithSub(units.data(), static_cast<int32_t>(units.size()), &length, bytes.data(),
+                       static_cast<int32_t>(bytes.size()), 0xFFFD, nullptr, &error);
+  units.resize(U_SUCCESS(error) ? static_cast<std::size_t>(length) : 0);
+  return units;
+}
+
+std::size_t DecodedLength(std::uint32_t code_page, std::string_view bytes) {
+  if (bytes.empty()) return 0;
+  if (const DbcsTables* tables = DbcsTables::For(code_page)) return tables->DecodedLength(bytes);
+  if (code_page != kCpUtf8) return ConverterDecode(code_page, bytes).size();
+  int32_t length = 0;
+  UErrorCode error = U_ZERO_ERROR;
+  u_strFromUTF8WithSub(nullptr, 0, &length, bytes.data(), static_cast<int32_t>(bytes.size()),
+                       0xFFFD, nullptr, &error);
+  return static_cast<std::size_t>(length);
+}
+
+std::string Encode(std::uint32_t code_page, std::u16string_view units, char default_char,
+                   std::vector<std::int32_t>* offsets) {
+  if (units.empty()) {
+    if (offsets != nullptr) offsets->clear();
+    return {};
+  }
+  if (const DbcsTables* tables = DbcsTables::For(code_page)) {
+    return tables->Encode(units, default_char, offsets);
+  }
+  // Offsets are asked for only when a buffer is too small, which the converter handles.
+  if (code_page != kCpUtf8 || offsets != nullptr) {
+    return ConverterEncode(code_page, units, default_char, offsets);
+  }
+  std::string bytes(3 * units.size(), '\0');
+  int32_t length = 0;
+  UErrorCode error = U_ZERO_ERROR;
+  u_strToUTF8WithSub(bytes.data(), static_cast<int32_t>(bytes.size()), &length, units.data(),
+                     static_cast<int32_t>(units.size()), 0xFFFD, nullptr, &error);
+  bytes.resize(U_SUCCESS(error) ? static_cast<std::size_t>(length) : 0);
+  return bytes;
+}
+
+std::size_t EncodedLength(std::uint32_t code_page, std::u16string_view units) {
+  if (units.empty()) return 0;
+  if (const DbcsTables* tables = DbcsTables::For(code_page)) return tables->EncodedLength(units);
+  if (code_page != kCpUtf8) return ConverterEncode(code_page, units, '?').size();
+  int32_t length = 0;
+  UErrorCode error = U_ZERO_ERROR;
+  u_strToUTF8WithSub(nullptr, 0, &length, units.data(), static_cast<int32_t>(units.size()), 0xFFFD,
+                     nullptr, &error);
+  return static_cast<std::size_t>(length);
+}
+
+std::u16string ConverterDecode(std::uint32_t code_page, std::string_view bytes,
+                               std::vector<std::int32_t>* offsets) {
   std::u16string units;
+  if (offsets != nullptr) offsets->clear();
   Converter converter = OpenConverter(code_page);
   if (!converter || bytes.empty()) return units;
   UErrorCode error = U_ZERO_ERROR;
@@ -142,32 +208,47 @@ std::u16string Decode(std::uint32_t code_page, std::string_view bytes) {
                       &error);
   // Every code page here yields at most one unit per byte; the loop covers any other.
   units.resize(bytes.size() + 1);
+  if (offsets != nullptr) offsets->resize(units.size());
   const char* source = bytes.data();
   UChar* target = units.data();
   for (;;) {
+    const std::size_t written = static_cast<std::size_t>(target - units.data());
+    const auto call_start = static_cast<std::int32_t>(source - bytes.data());
     error = U_ZERO_ERROR;
     ucnv_toUnicode(converter.get(), &target, units.data() + units.size(), &source,
-                   bytes.data() + bytes.size(), nullptr, true, &error);
+                   bytes.data() + bytes.size(),
+                   offsets != nullptr ? offsets->data() + written : nullptr, true, &error);
+    const std::size_t now = static_cast<std::size_t>(target - units.data());
+    if (offsets != nullptr) {
+      for (std::size_t k = written; k < now; ++k) (*offsets)[k] += call_start;
+    }
     if (error != U_BUFFER_OVERFLOW_ERROR) break;
-    const std::size_t written = static_cast<std::size_t>(target - units.data());
     units.resize(units.size() * 2);
-    target = units.data() + written;
+    target = units.data() + now;
+    if (offsets != nullptr) offsets->resize(units.size());
   }
   units.resize(static_cast<std::size_t>(target - units.data()));
+  if (offsets != nullptr) offsets->resize(units.size());
   return units;
 }
 
-std::string Encode(std::uint32_t code_page, std::u16string_view units, char default_char,
-                   std::vector<std::int32_t>* offsets) {
+std::string ConverterEncode(std::uint32_t code_page, std::u16string_view units, char default_char,
+                            std::vector<std::int32_t>* offsets, bool skip_unmappable) {
   std::string bytes;
+  if (offsets != nullptr) offsets->clear();
   Converter converter = OpenConverter(code_page);
   if (!converter || units.empty()) return bytes;
   const bool utf8 = code_page == 65001;
   const DefaultBytes replacement =
       utf8 ? DefaultBytes{{'\xEF', '\xBF', '\xBD'}, 3} : DefaultBytes{{default_char}, 1};
   UErrorCode error = U_ZERO_ERROR;
-  ucnv_setFromUCallBack(converter.get(), WriteDefaultCharacter, &replacement, nullptr, nullptr,
-                        &error);
+  if (skip_unmappable) {
+    ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_SKIP, nullptr, nullptr, nullptr,
+                          &error);
+  } else {
+    ucnv_setFromUCallBack(converter.get(), WriteDefaultCharacter, &replacement, nullptr, nullptr,
+                          &error);
+  }
   // UTF-8 takes at most three bytes per unit, GBK and BIG5 two; the loop covers any other.
   bytes.resize(units.size() * (utf8 ? 3 : 2) + 4);
   if (offsets != nullptr) offsets->resize(bytes.size());
@@ -198,6 +279,18 @@ std::string Encode(std::uint32_t code_page, std::u16string_view units, char defa
 }
 
 void ComposePairs(std::uint32_t code_page, std::u16string& units) {
+  // Most texts hold no combining mark at all; one look-up per unit finds that out.
+  static const std::vector<bool>* const may_combine = [] {
+    auto* marks = new std::vector<bool>(0x10000, false);
+    for (UChar32 c = 0x300; c < 0x10000; ++c) {
+      (*marks)[static_cast<std::size_t>(c)] =
+          U16_IS_SURROGATE(c) || (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0;
+    }
+    return marks;
+  }();
+  if (std::none_of(units.begin(), units.end(), [](char16_t u) { return (*may_combine)[u]; })) {
+    return;
+  }
   UErrorCode error = U_ZERO_ERROR;
   const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(error);
   if (U_FAILURE(error)) return;

@@ -14,12 +14,25 @@ bool IsSupportedCodePage(std::uint32_t code_page);
 
 // Every sequence ICU reports as illegal or unassigned becomes one U+FFFD.
 std::u16string Decode(std::uint32_t code_page, std::string_view bytes);
+// How many units Decode gives, without making them.
+std::size_t DecodedLength(std::uint32_t code_page, std::string_view bytes);
 
 // A character the code page lacks becomes default_char (UTF-8: an unpaired surrogate becomes
 // EF BF BD). When offsets is given it receives, for each output byte, the index of the unit
 // that produced it, so that callers can find character boundaries.
 std::string Encode(std::uint32_t code_page, std::u16string_view units, char default_char,
                    std::vector<std::int32_t>* offsets = nullptr);
+// How many bytes Encode gives, without making them.
+std::size_t EncodedLength(std::uint32_t code_page, std::u16string_view units);
+
+// The same through ICU's converters themselves, which the fast paths above (tables read off
+// those converters, ICU's UTF-8 functions) must match. offsets: for Decode, the index of the
+// byte each unit's sequence starts at. skip_unmappable: no default character at all.
+std::u16string ConverterDecode(std::uint32_t code_page, std::string_view bytes,
+                               std::vector<std::int32_t>* offsets = nullptr);
+std::string ConverterEncode(std::uint32_t code_page, std::u16string_view units, char default_char,
+                            std::vector<std::int32_t>* offsets = nullptr,
+                            bool skip_unmappable = false);
 
 // Joins each base character and the combining marks after it into the precomposed character
 // where canonical composition gives one that code_page can encode.
