@@ -2,6 +2,7 @@
 
 #include <unicode/utf16.h>
 
+#include <bit>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -39,7 +40,11 @@ std::u16string InputUnits(const unsigned char* wide, int unit_count) {
     }
   } else {
     units.resize(static_cast<std::size_t>(unit_count));
-    for (std::size_t i = 0; i < units.size(); ++i) units[i] = unit_at(i);
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(units.data(), wide, 2 * units.size());  // units low byte first, as held
+    } else {
+      for (std::size_t i = 0; i < units.size(); ++i) units[i] = unit_at(i);
+    }
   }
   return units;
 }
@@ -81,9 +86,13 @@ int MultiByteToWideChar(std::uint32_t code_page, std::uint32_t /*flags*/, const 
     fit = static_cast<std::size_t>(wide_capacity);
     if (U16_IS_LEAD(units[fit - 1]) && U16_IS_TRAIL(units[fit])) --fit;  // keep pairs whole
   }
-  for (std::size_t i = 0; i < fit; ++i) {
-    wide[2 * i] = static_cast<unsigned char>(units[i] & 0xFF);
-    wide[2 * i + 1] = static_cast<unsigned char>(units[i] >> 8);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(wide, units.data(), 2 * fit);
+  } else {
+    for (std::size_t i = 0; i < fit; ++i) {
+      wide[2 * i] = static_cast<unsigned char>(units[i] & 0xFF);
+      wide[2 * i + 1] = static_cast<unsigned char>(units[i] >> 8);
+    }
   }
   return fit == units.size() ? static_cast<int>(fit) : 0;
 }

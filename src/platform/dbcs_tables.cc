@@ -41,9 +41,9 @@ const DbcsTables* DbcsTables::For(std::uint32_t code_page) {
 // of the plane goes back once the same way.
 bool DbcsTables::Read(std::uint32_t code_page) {
   single_.assign(256, 0);
-  lead_.assign(256, false);
+  lead_.assign(256, 0);
   pair_.assign(kPairs, 0);
-  together_.assign(kPairs, false);
+  together_.assign(kPairs, 0);
   encoded_.assign(kPairs, kUnmappable);
 
   std::string bytes;
@@ -67,7 +67,7 @@ bool DbcsTables::Read(std::uint32_t code_page) {
       if (units[k] != kSeparator) return false;
     } else if (within == 0 && next_is_separator) {  // the two bytes read together
       pair_[pair] = units[k];
-      together_[pair] = true;
+      together_[pair] = 1;
     } else {  // a byte read on its own, the lead or the trail
       const std::size_t byte = within == 0 ? pair >> 8 : pair & 0xFF;
       if (seen_single[byte] && single_[byte] != units[k]) return false;
@@ -76,7 +76,7 @@ bool DbcsTables::Read(std::uint32_t code_page) {
     }
   }
   for (std::size_t pair = 0; pair < kPairs; ++pair) {
-    if (together_[pair]) lead_[pair >> 8] = true;
+    if (together_[pair] != 0) lead_[pair >> 8] = 1;
   }
   for (std::size_t byte = 0; byte < 256; ++byte) {
     if (!seen_single[byte] && !lead_[byte]) return false;
@@ -102,6 +102,12 @@ bool DbcsTables::Read(std::uint32_t code_page) {
     } else {
       encoded_[plane[unit]] = first;
       k += 1;
+    }
+  }
+  length_.assign(kPairs, 0);
+  for (std::size_t unit = 0; unit < kPairs; ++unit) {
+    if (!U16_IS_SURROGATE(unit)) {
+      length_[unit] = encoded_[unit] != kUnmappable && encoded_[unit] > 0xFF ? 2 : 1;
     }
   }
   return Encode(plane, '?') == ConverterEncode(code_page, plane, '?');
@@ -174,13 +180,13 @@ std::string DbcsTables::Encode(std::u16string_view units, char default_char,
 std::size_t DbcsTables::EncodedLength(std::u16string_view units) const {
   std::size_t count = 0;
   for (std::size_t k = 0; k < units.size(); ++k) {
-    const char16_t unit = units[k];
-    if (U16_IS_LEAD(unit) && k + 1 < units.size() && U16_IS_TRAIL(units[k + 1])) {
-      ++k;
+    const std::uint8_t length = length_[units[k]];
+    if (length != 0) {
+      count += length;
+    } else {  // a surrogate: with its partner one character, else one of its own; either way
+      // one default character
+      if (U16_IS_LEAD(units[k]) && k + 1 < units.size() && U16_IS_TRAIL(units[k + 1])) ++k;
       ++count;
-    } else {
-      const std::uint16_t code = U16_IS_SURROGATE(unit) ? kUnmappable : encoded_[unit];
-      count += code != kUnmappable && code > 0xFF ? 2 : 1;
     }
   }
   return count;

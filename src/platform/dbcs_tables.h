@@ -35,10 +35,11 @@ class DbcsTables {
   bool Read(std::uint32_t code_page);
 
   std::vector<char16_t> single_;        // [byte]: the unit of a byte read on its own
-  std::vector<bool> lead_;              // [byte]: whether it can start a pair
+  std::vector<std::uint8_t> lead_;      // [byte]: whether it can start a pair
   std::vector<char16_t> pair_;          // [lead << 8 | trail]: the unit of a pair read together
-  std::vector<bool> together_;          // [lead << 8 | trail]: whether the two are read together
+  std::vector<std::uint8_t> together_;  // [lead << 8 | trail]: whether the two are read together
   std::vector<std::uint16_t> encoded_;  // [unit]: a byte, lead << 8 | trail, or kUnmappable
+  std::vector<std::uint8_t> length_;    // [unit]: its bytes (1 or 2); 0 for a surrogate
 };
 
 }  // namespace quillet::codepage::internal

@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "platform/dbcs_tables.h"
+#include "platform/script_rules.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/translit.h>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace quillet::codepage::internal {
 namespace {
@@ -138,6 +140,41 @@ const icu::Transliterator* CreateTransliterator(const char* id) {
 
 bool IsSupportedCodePage(std::uint32_t code_page) { return IcuConverterName(code_page) != nullptr; }
 
+namespace {
+
+// The units of well-formed UTF-8, counted without decoding it (one per sequence, two for one
+// of four bytes); empty when it is not well formed, which ICU then counts.
+std::optional<std::size_t> WellFormedUtf8Length(std::string_view bytes) {
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  const auto continuation = [in](std::size_t at) { return (in[at] & 0xC0) == 0x80; };
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < n;) {
+    const unsigned char b = in[i];
+    if (b < 0x80) {
+      ++count;
+      ++i;
+    } else if (b >= 0xC2 && b <= 0xDF && i + 1 < n && continuation(i + 1)) {
+      ++count;
+      i += 2;
+    } else if (b >= 0xE0 && b <= 0xEF && i + 2 < n && continuation(i + 1) && continuation(i + 2) &&
+               (b != 0xE0 || in[i + 1] >= 0xA0) && (b != 0xED || in[i + 1] <= 0x9F)) {
+      ++count;
+      i += 3;
+    } else if (b >= 0xF0 && b <= 0xF4 && i + 3 < n && continuation(i + 1) && continuation(i + 2) &&
+               continuation(i + 3) && (b != 0xF0 || in[i + 1] >= 0x90) &&
+               (b != 0xF4 || in[i + 1] <= 0x8F)) {
+      count += 2;
+      i += 4;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
 // The fast paths: tables read off the converter for the double-byte code pages, ICU's own UTF-8
 // functions for UTF-8 (one U+FFFD per ill-formed sequence, as the converter's callback writes).
 std::u16string Decode(std::uint32_t code_page, std::string_view bytes) {
@@ -157,6 +194,7 @@ std::size_t DecodedLength(std::uint32_t code_page, std::string_view bytes) {
   if (bytes.empty()) return 0;
   if (const DbcsTables* tables = DbcsTables::For(code_page)) return tables->DecodedLength(bytes);
   if (code_page != kCpUtf8) return ConverterDecode(code_page, bytes).size();
+  if (const std::optional<std::size_t> length = WellFormedUtf8Length(bytes)) return *length;
   int32_t length = 0;
   UErrorCode error = U_ZERO_ERROR;
   u_strFromUTF8WithSub(nullptr, 0, &length, bytes.data(), static_cast<int32_t>(bytes.size()),
@@ -280,15 +318,15 @@ std::string ConverterEncode(std::uint32_t code_page, std::u16string_view units, 
 
 void ComposePairs(std::uint32_t code_page, std::u16string& units) {
   // Most texts hold no combining mark at all; one look-up per unit finds that out.
-  static const std::vector<bool>* const may_combine = [] {
-    auto* marks = new std::vector<bool>(0x10000, false);
+  static const std::vector<std::uint8_t>* const may_combine = [] {
+    auto* marks = new std::vector<std::uint8_t>(0x10000, 0);
     for (UChar32 c = 0x300; c < 0x10000; ++c) {
       (*marks)[static_cast<std::size_t>(c)] =
           U16_IS_SURROGATE(c) || (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0;
     }
     return marks;
   }();
-  if (std::none_of(units.begin(), units.end(), [](char16_t u) { return (*may_combine)[u]; })) {
+  if (std::none_of(units.begin(), units.end(), [](char16_t u) { return (*may_combine)[u] != 0; })) {
     return;
   }
   UErrorCode error = U_ZERO_ERROR;
@@ -320,17 +358,81 @@ void ComposePairs(std::uint32_t code_page, std::u16string& units) {
   units.resize(write);
 }
 
-bool MapChineseScript(std::u16string& units, bool to_traditional) {
-  // Compiling a transliterator takes milliseconds: each is built once and kept.
-  static const icu::Transliterator* const traditional =
-      CreateTransliterator("Simplified-Traditional");
-  static const icu::Transliterator* const simplified =
-      CreateTransliterator("Traditional-Simplified");
-  const icu::Transliterator* transliterator = to_traditional ? traditional : simplified;
-  if (transliterator == nullptr) return false;
+namespace {
+
+// ICU's transliterator, for the rules it was built from and as the judge of the fast matcher.
+void TransliterateWithIcu(const icu::Transliterator& transliterator, std::u16string& units) {
   icu::UnicodeString text(false, units.data(), static_cast<int32_t>(units.size()));
-  transliterator->transliterate(text);
+  transliterator.transliterate(text);
   units.assign(text.getBuffer(), static_cast<std::size_t>(text.length()));
+}
+
+// The transliterator's rules for the fast matcher, if it reads them all and agrees with ICU on a
+// text that puts every rule to work: each key in its contexts, after a separator.
+const ScriptRules* FastRules(const icu::Transliterator* transliterator) {
+  if (transliterator == nullptr) return nullptr;
+  icu::UnicodeString rules;
+  transliterator->toRules(rules, false);
+  std::unique_ptr<ScriptRules> parsed = ScriptRules::Parse(
+      std::u16string_view(rules.getBuffer(), static_cast<std::size_t>(rules.length())));
+  if (!parsed) return nullptr;
+  std::u16string sample;
+  for (int32_t start = 0; start < rules.length();) {
+    int32_t end = rules.indexOf(u'\n', start);
+    if (end < 0) end = rules.length();
+    for (int32_t k = start; k < end && rules[k] != u' '; ++k) {
+      const char16_t c = rules[k];
+      if (c != u'{' && c != u'}' && c != u'[' && c != u']') sample += c;
+    }
+    sample += u'\n';
+    start = end + 1;
+  }
+  std::u16string by_icu = sample;
+  TransliterateWithIcu(*transliterator, by_icu);
+  if (parsed->Apply(sample) != by_icu) return nullptr;
+  return parsed.release();
+}
+
+struct Script {
+  const icu::Transliterator* transliterator;
+  const ScriptRules* rules;
+};
+
+// Compiling a transliterator takes milliseconds: each is built once and kept, and its rules
+// with it.
+const Script& ScriptFor(bool to_traditional) {
+  static const Script traditional = [] {
+    const icu::Transliterator* t = CreateTransliterator("Simplified-Traditional");
+    return Script{t, FastRules(t)};
+  }();
+  static const Script simplified = [] {
+    const icu::Transliterator* t = CreateTransliterator("Traditional-Simplified");
+    return Script{t, FastRules(t)};
+  }();
+  return to_traditional ? traditional : simplified;
+}
+
+}  // namespace
+
+bool HasFastScriptRules(bool to_traditional) { return ScriptFor(to_traditional).rules != nullptr; }
+
+bool MapChineseScript(std::u16string& units, bool to_traditional) {
+  const auto& [transliterator, fast_rules] = ScriptFor(to_traditional);
+  if (transliterator == nullptr) return false;
+  if (const ScriptRules* rules = fast_rules) {
+    units = rules->Apply(units);
+  } else {
+    TransliterateWithIcu(*transliterator, units);
+  }
+  return true;
+}
+
+bool MapChineseScriptWithIcu(std::u16string& units, bool to_traditional) {
+  UErrorCode error = U_ZERO_ERROR;
+  const std::unique_ptr<icu::Transliterator> transliterator(icu::Transliterator::createInstance(
+      to_traditional ? "Simplified-Traditional" : "Traditional-Simplified", UTRANS_FORWARD, error));
+  if (U_FAILURE(error) || !transliterator) return false;
+  TransliterateWithIcu(*transliterator, units);
   return true;
 }
 

@@ -40,5 +40,9 @@ void ComposePairs(std::uint32_t code_page, std::u16string& units);
 
 // Simplified to traditional Chinese or back. False when ICU lacks the transliterator.
 bool MapChineseScript(std::u16string& units, bool to_traditional);
+// Whether the transliterator's rules run on the fast matcher (else on ICU's transliterator).
+bool HasFastScriptRules(bool to_traditional);
+// The same through ICU's transliterator itself, which the fast matcher must agree with.
+bool MapChineseScriptWithIcu(std::u16string& units, bool to_traditional);
 
 }  // namespace quillet::codepage::internal

@@ -73,6 +73,17 @@ TEST(FastCodecTest, DecodingMatchesTheConverters) {
   }
 }
 
+TEST(FastCodecTest, WellFormedUtf8IsCountedAsDecoded) {
+  std::mt19937 random(23);
+  for (int n = 0; n < 3000; ++n) {
+    const std::string utf8 = Encode(65001, RandomUnits(random, 40), '?');  // surrogates as EF BF BD
+    ASSERT_EQ(DecodedLength(65001, utf8), Decode(65001, utf8).size()) << Hex(utf8);
+    ASSERT_EQ(Decode(65001, utf8), ConverterDecode(65001, utf8)) << Hex(utf8);
+  }
+  EXPECT_EQ(DecodedLength(65001, "\xF0\x9F\x98\x80"), 2u);  // a pair for a supplementary one
+  EXPECT_EQ(DecodedLength(65001, "\xED\xA0\x80"), 3u);      // an encoded surrogate: three U+FFFD
+}
+
 TEST(FastCodecTest, EncodingMatchesTheConverters) {
   std::mt19937 random(22);
   for (const std::uint32_t code_page : {936u, 950u, 65001u}) {

@@ -1,0 +1,58 @@
+// Arbitrary bytes through the fast transforms and conversions and through the straightforward
+// versions they replaced: the results must be the same, byte for byte.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/icu_codec.h"
+#include "reference/transforms_reference.h"
+#include "transforms/base64_decode.h"
+#include "transforms/base64_encode.h"
+#include "transforms/rc4_decrypt.h"
+#include "transforms/rc4_encrypt.h"
+
+namespace {
+
+namespace codec = quillet::codepage::internal;
+
+void Check(bool same) {
+  if (!same) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const quillet::Text text(bytes);
+
+  Check(quillet::Base64Encode(quillet::ByteString(bytes)) ==
+        quillet::reference::Base64Encode(quillet::ByteString(bytes)));
+  quillet::Text fast = text, slow = text;
+  Check(quillet::Base64Decode(fast) == quillet::reference::Base64Decode(slow) && fast == slow);
+  const quillet::Text key(bytes.substr(0, size / 4));
+  Check(quillet::Rc4Encrypt(text, key) == quillet::reference::Rc4Encrypt(text, key));
+  fast = slow = text;
+  Check(quillet::Rc4Decrypt(fast, key) == quillet::reference::Rc4Decrypt(slow, key) &&
+        fast == slow);
+
+  for (const std::uint32_t code_page : {936u, 950u, 65001u}) {
+    const std::u16string units = codec::Decode(code_page, bytes);
+    Check(units == codec::ConverterDecode(code_page, bytes));
+    Check(codec::DecodedLength(code_page, bytes) == units.size());
+    // The bytes as UTF-16 too, surrogates and all.
+    std::u16string raw(size / 2, u'\0');
+    for (std::size_t k = 0; k < raw.size(); ++k)
+      raw[k] = static_cast<char16_t>(data[2 * k] | data[2 * k + 1] << 8);
+    Check(codec::Encode(code_page, raw, '?') == codec::ConverterEncode(code_page, raw, '?'));
+    Check(codec::EncodedLength(code_page, raw) == codec::Encode(code_page, raw, '?').size());
+  }
+  for (const bool to_traditional : {true, false}) {
+    std::u16string by_rules = codec::Decode(936, bytes), by_icu = by_rules;
+    codec::MapChineseScript(by_rules, to_traditional);
+    codec::MapChineseScriptWithIcu(by_icu, to_traditional);
+    Check(by_rules == by_icu);
+  }
+  return 0;
+}
