@@ -18,7 +18,7 @@ void BM_Report(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
   state.counters["report_bytes"] = static_cast<double>(window.bytes());
 }
-BENCHMARK(BM_Report)->Arg(20)->Arg(1 << 10)->Arg(64 << 10)->Arg(1 << 20)->Unit(
+BENCHMARK(BM_Report)->Arg(20)->Arg(1 << 10)->Arg(64 << 10)->Arg(1 << 20)->Arg(4 << 20)->Unit(
     benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <duktape.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "text/fatal.h"
 
@@ -81,18 +83,63 @@ std::u16string Utf16FromDuktape(std::string_view bytes) {
 }
 
 // Every block carries its size in front, so that the heap's total can be kept to its limit.
+// Small blocks come from chunks that live as long as the heap: a heap makes hundreds of small
+// objects as it starts and frees them all when it is destroyed, which malloc and free made a
+// fifth of a short call's cost.
 struct Allowance {
   std::size_t used = 0;
   std::size_t limit = 0;
+  std::vector<unsigned char*> chunks;
+  unsigned char* next = nullptr;  // free room in the newest chunk
+  std::size_t left = 0;
+
+  Allowance() = default;
+  Allowance(const Allowance&) = delete;
+  Allowance& operator=(const Allowance&) = delete;
+  ~Allowance() {
+    for (unsigned char* chunk : chunks) std::free(chunk);
+  }
 };
 constexpr std::size_t kHeader = alignof(std::max_align_t);
+constexpr std::size_t kSmallBlock = 256;
+constexpr std::size_t kChunk = 64 << 10;
+constexpr std::size_t kMaxChunks = 64;  // past this small blocks too go to malloc
+constexpr std::size_t kFromChunk = std::size_t{1} << (8 * sizeof(std::size_t) - 1);
+
+unsigned char* FromChunk(Allowance& allowance, std::size_t size) {
+  const std::size_t need = (size + kHeader + kHeader - 1) / kHeader * kHeader;
+  if (allowance.left < need) {
+    if (allowance.chunks.size() >= kMaxChunks) return nullptr;
+    auto* chunk = static_cast<unsigned char*>(std::malloc(kChunk));
+    if (chunk == nullptr) return nullptr;
+    allowance.chunks.push_back(chunk);
+    allowance.next = chunk;
+    allowance.left = kChunk;
+  }
+  unsigned char* block = allowance.next;
+  allowance.next += need;
+  allowance.left -= need;
+  return block;
+}
+
+std::size_t SizeOf(const unsigned char* block) {
+  std::size_t size;
+  std::memcpy(&size, block, sizeof size);
+  return size;
+}
 
 void* Allocate(void* udata, duk_size_t size) {
   auto* allowance = static_cast<Allowance*>(udata);
   if (size > allowance->limit - allowance->used) return nullptr;
-  auto* block = static_cast<unsigned char*>(std::malloc(size + kHeader));
-  if (block == nullptr) return nullptr;
-  std::memcpy(block, &size, sizeof size);
+  std::size_t header = size;
+  unsigned char* block = size <= kSmallBlock ? FromChunk(*allowance, size) : nullptr;
+  if (block != nullptr) {
+    header |= kFromChunk;
+  } else {
+    block = static_cast<unsigned char*>(std::malloc(size + kHeader));
+    if (block == nullptr) return nullptr;
+  }
+  std::memcpy(block, &header, sizeof header);
   allowance->used += size;
   return block + kHeader;
 }
@@ -100,10 +147,9 @@ void* Allocate(void* udata, duk_size_t size) {
 void Free(void* udata, void* pointer) {
   if (pointer == nullptr) return;
   auto* block = static_cast<unsigned char*>(pointer) - kHeader;
-  std::size_t size;
-  std::memcpy(&size, block, sizeof size);
-  static_cast<Allowance*>(udata)->used -= size;
-  std::free(block);
+  const std::size_t header = SizeOf(block);
+  static_cast<Allowance*>(udata)->used -= header & ~kFromChunk;
+  if ((header & kFromChunk) == 0) std::free(block);  // a chunk's room goes with the heap
 }
 
 void* Reallocate(void* udata, void* pointer, duk_size_t size) {
@@ -114,9 +160,16 @@ void* Reallocate(void* udata, void* pointer, duk_size_t size) {
   }
   auto* allowance = static_cast<Allowance*>(udata);
   auto* block = static_cast<unsigned char*>(pointer) - kHeader;
-  std::size_t old_size;
-  std::memcpy(&old_size, block, sizeof old_size);
+  const std::size_t header = SizeOf(block);
+  const std::size_t old_size = header & ~kFromChunk;
   if (size > old_size && size - old_size > allowance->limit - allowance->used) return nullptr;
+  if ((header & kFromChunk) != 0) {
+    void* moved = Allocate(udata, size);
+    if (moved == nullptr) return nullptr;
+    std::memcpy(moved, pointer, std::min<std::size_t>(old_size, size));
+    Free(udata, pointer);
+    return moved;
+  }
   auto* moved = static_cast<unsigned char*>(std::realloc(block, size + kHeader));
   if (moved == nullptr) return nullptr;
   std::memcpy(moved, &size, sizeof size);
