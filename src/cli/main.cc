@@ -10,6 +10,10 @@
 
 int main(int argc, char** argv) {
   quillet::SetUpProgram();
+  if (const quillet::DataCheck check = quillet::CheckIcuData("quillet-report"); check.status != 0) {
+    std::fprintf(stderr, "%s\n", check.message.c_str());
+    return check.status;
+  }
   // A reader that closes the pipe early (| head) shows up as a failed write, which ends the
   // run quietly, instead of a signal.
   std::signal(SIGPIPE, SIG_IGN);

@@ -38,7 +38,7 @@ constexpr char kUsage[] =
     "Lines of the text report end in CR LF. An empty test text prints the header line alone and\n"
     "a message on standard error (with --json: \"rows\": [] and the message), and exits with\n"
     "status 1; with --lines the status is 1 when any line was empty. A bad command line exits\n"
-    "with 2.\n";
+    "with 2, and ICU data that lacks what the conversions need with 3.\n";
 
 std::optional<Encoding> EncodingNamed(std::string_view name) {
   if (name == "utf-8" || name == "UTF-8" || name == "utf8") return Encoding::kUtf8;

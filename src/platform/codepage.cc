@@ -74,6 +74,10 @@ int WriteBytes(std::uint32_t code_page, std::u16string_view units, char default_
 
 }  // namespace
 
+std::string MissingData() {
+  return internal::MissingIcuData(internal::ConverterNames(), internal::TransliteratorNames());
+}
+
 int MultiByteToWideChar(std::uint32_t code_page, std::uint32_t /*flags*/, const char* input,
                         int input_length, unsigned char* wide, int wide_capacity) {
   const std::string_view bytes = InputBytes(input, input_length);

@@ -9,6 +9,7 @@
 // UTF-16 is held as bytes, each unit low byte first; wide capacities and counts are in units.
 
 #include <cstdint>
+#include <string>
 
 namespace quillet::codepage {
 
@@ -39,5 +40,10 @@ int WideCharToMultiByte(std::uint32_t code_page, std::uint32_t flags, const unsi
 // no terminator; a capacity of 0 asks for the size.
 int LCMapStringA(std::uint32_t locale, std::uint32_t flags, const char* source, int source_length,
                  char* destination, int capacity);
+
+// What of ICU's data the services need is missing, as "the converter windows-936-2000"; empty
+// when everything opens. Programs check this first: without it every conversion would give
+// nothing, silently.
+std::string MissingData();
 
 }  // namespace quillet::codepage

@@ -14,24 +14,36 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <iterator>
+#include <span>
+#include <string>
+#include <vector>
 #include <memory>
 #include <optional>
 
 namespace quillet::codepage::internal {
 namespace {
 
+constexpr char kSimplifiedToTraditional[] = "Simplified-Traditional";
+constexpr char kTraditionalToSimplified[] = "Traditional-Simplified";
+
+// Each code page and the ICU converter that does it, in one place.
+struct CodePageConverter {
+  std::uint32_t code_page;
+  const char* icu_name;
+};
+constexpr CodePageConverter kConverters[] = {
+    {kCpAcp, "windows-936-2000"},  // 80 is the euro sign; user-defined areas map to the PUA
+    {kCpGbk, "windows-936-2000"},
+    {kCpBig5, "windows-950-2000"},
+    {kCpUtf8, "UTF-8"},
+};
+
 const char* IcuConverterName(std::uint32_t code_page) {
-  switch (code_page) {
-    case 0:
-    case 936:
-      return "windows-936-2000";  // 80 is the euro sign; user-defined areas map to the PUA
-    case 950:
-      return "windows-950-2000";
-    case 65001:
-      return "UTF-8";
-    default:
-      return nullptr;
+  for (const CodePageConverter& c : kConverters) {
+    if (c.code_page == code_page) return c.icu_name;
   }
+  return nullptr;
 }
 
 struct ConverterCloser {
@@ -39,31 +51,25 @@ struct ConverterCloser {
 };
 using Converter = std::unique_ptr<UConverter, ConverterCloser>;
 
-// A converter opened once per code page and never used itself: every conversion works on a
+Converter OpenByName(const char* name) {
+  UErrorCode error = U_ZERO_ERROR;
+  Converter converter(ucnv_open(name, &error));
+  if (U_FAILURE(error)) converter.reset();
+  return converter;
+}
+
+// A converter opened once per ICU name and never used itself: every conversion works on a
 // clone, which skips the lookup of the name and the table data that an open repeats.
 const UConverter* Prototype(std::uint32_t code_page) {
-  const auto open = [](const char* name) -> const UConverter* {
-    UErrorCode error = U_ZERO_ERROR;
-    UConverter* converter = ucnv_open(name, &error);
-    return U_SUCCESS(error) ? converter : nullptr;
-  };
-  switch (code_page) {
-    case 0:
-    case 936: {
-      static const UConverter* const gbk = open(IcuConverterName(936));
-      return gbk;
-    }
-    case 950: {
-      static const UConverter* const big5 = open(IcuConverterName(950));
-      return big5;
-    }
-    case 65001: {
-      static const UConverter* const utf8 = open(IcuConverterName(65001));
-      return utf8;
-    }
-    default:
-      return nullptr;
+  static const std::vector<const UConverter*> prototypes = [] {
+    std::vector<const UConverter*> opened;
+    for (const CodePageConverter& c : kConverters) opened.push_back(OpenByName(c.icu_name).release());
+    return opened;
+  }();
+  for (std::size_t k = 0; k < std::size(kConverters); ++k) {
+    if (kConverters[k].code_page == code_page) return prototypes[k];
   }
+  return nullptr;
 }
 
 Converter OpenConverter(std::uint32_t code_page) {
@@ -402,17 +408,42 @@ struct Script {
 // with it.
 const Script& ScriptFor(bool to_traditional) {
   static const Script traditional = [] {
-    const icu::Transliterator* t = CreateTransliterator("Simplified-Traditional");
+    const icu::Transliterator* t = CreateTransliterator(kSimplifiedToTraditional);
     return Script{t, FastRules(t)};
   }();
   static const Script simplified = [] {
-    const icu::Transliterator* t = CreateTransliterator("Traditional-Simplified");
+    const icu::Transliterator* t = CreateTransliterator(kTraditionalToSimplified);
     return Script{t, FastRules(t)};
   }();
   return to_traditional ? traditional : simplified;
 }
 
 }  // namespace
+
+std::vector<std::string> ConverterNames() {
+  std::vector<std::string> names;
+  for (const CodePageConverter& c : kConverters) {
+    if (std::find(names.begin(), names.end(), c.icu_name) == names.end()) names.push_back(c.icu_name);
+  }
+  return names;
+}
+
+std::vector<std::string> TransliteratorNames() {
+  return {kSimplifiedToTraditional, kTraditionalToSimplified};
+}
+
+std::string MissingIcuData(std::span<const std::string> converters,
+                           std::span<const std::string> transliterators) {
+  for (const std::string& name : converters) {
+    if (!OpenByName(name.c_str())) return "the converter " + name;
+  }
+  for (const std::string& name : transliterators) {
+    if (std::unique_ptr<const icu::Transliterator>(CreateTransliterator(name.c_str())) == nullptr) {
+      return "the transliterator " + name;
+    }
+  }
+  return {};
+}
 
 bool HasFastScriptRules(bool to_traditional) { return ScriptFor(to_traditional).rules != nullptr; }
 
@@ -430,7 +461,7 @@ bool MapChineseScript(std::u16string& units, bool to_traditional) {
 bool MapChineseScriptWithIcu(std::u16string& units, bool to_traditional) {
   UErrorCode error = U_ZERO_ERROR;
   const std::unique_ptr<icu::Transliterator> transliterator(icu::Transliterator::createInstance(
-      to_traditional ? "Simplified-Traditional" : "Traditional-Simplified", UTRANS_FORWARD, error));
+      to_traditional ? kSimplifiedToTraditional : kTraditionalToSimplified, UTRANS_FORWARD, error));
   if (U_FAILURE(error) || !transliterator) return false;
   TransliterateWithIcu(*transliterator, units);
   return true;

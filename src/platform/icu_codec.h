@@ -4,6 +4,7 @@
 // the callers' buffers. Private to src/platform/.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,14 @@
 namespace quillet::codepage::internal {
 
 bool IsSupportedCodePage(std::uint32_t code_page);
+
+// The ICU converters and transliterators the services need, by name.
+std::vector<std::string> ConverterNames();
+std::vector<std::string> TransliteratorNames();
+// The first of them that ICU cannot open, as "the converter NAME" or "the transliterator NAME";
+// empty when all open.
+std::string MissingIcuData(std::span<const std::string> converters,
+                           std::span<const std::string> transliterators);
 
 // Every sequence ICU reports as illegal or unassigned becomes one U+FFFD.
 std::u16string Decode(std::uint32_t code_page, std::string_view bytes);
