@@ -1,20 +1,25 @@
 # The two commands of the README, and the checks beside them.
 #   make run     build, then open the window
-#   make test    build, run every test, then again under ASan and UBSan
+#   make test    check the layout, build with warnings as errors, run every test (the fuzz
+#                targets' replays among them), then again under ASan and UBSan
 #   make bench   throughput of every transform, of the whole report and of the window
 #   make bench-peers   our transforms beside the standard tools, on the same bytes
 #   make fuzz    each fuzz target for FUZZ_SECONDS seconds (clang)
 #   make guess-corpus   how the guess does on its whole corpus, family by family
+#   make package        the Debian package build/quillet_VERSION_ARCH.deb
+#   make format-check   whether every source file is as clang-format lays it out
 
 BUILD       := build
 ASAN_BUILD  := build-asan
 FUZZ_BUILD  := build-fuzz
+PACKAGE_BUILD := build-package
 FUZZ_SECONDS ?= 60
 SAMPLE_TEXT ?= 中文 ab,c
 
 CMAKE_GENERATE = cmake -S . -G Ninja -Wno-dev --log-level=WARNING
 
-.PHONY: run test bench bench-peers fuzz guess-corpus deps fuzz-deps bench-deps build clean
+.PHONY: run test bench bench-peers fuzz guess-corpus package format-check deps fuzz-deps \
+  bench-deps package-deps build clean
 
 deps:
 	@scripts/install-deps
@@ -25,10 +30,13 @@ fuzz-deps:
 bench-deps:
 	@scripts/install-deps --bench
 
+package-deps:
+	@scripts/install-deps --package
+
 # Configured once; after that the build itself reruns CMake when a CMakeLists.txt changes.
 build: deps
 	@test -f $(BUILD)/build.ninja || \
-	  $(CMAKE_GENERATE) -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DQUILLET_BENCH=ON
+	  $(CMAKE_GENERATE) -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DQUILLET_BENCH=ON -DQUILLET_WERROR=ON
 	@cmake --build $(BUILD)
 
 run: build
@@ -41,11 +49,11 @@ run: build
 	fi
 	@$(BUILD)/quillet
 
-test: build
+test: format-check build
 	@ctest --test-dir $(BUILD) --output-on-failure -j2 --timeout 300
 	@echo "== the same tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
 	@test -f $(ASAN_BUILD)/build.ninja || $(CMAKE_GENERATE) -B $(ASAN_BUILD) \
-	  -DCMAKE_BUILD_TYPE=Debug -DQUILLET_SANITIZE=ON -DQUILLET_BENCH=OFF
+	  -DCMAKE_BUILD_TYPE=Debug -DQUILLET_SANITIZE=ON -DQUILLET_BENCH=OFF -DQUILLET_WERROR=ON
 	@cmake --build $(ASAN_BUILD)
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j2 --timeout 600
@@ -77,5 +85,18 @@ fuzz: fuzz-deps
 	  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' $$log; \
 	done
 
+# Without tests and benchmarks; the package lands in build/.
+package: package-deps
+	@test -f $(PACKAGE_BUILD)/build.ninja || $(CMAKE_GENERATE) -B $(PACKAGE_BUILD) \
+	  -DCMAKE_BUILD_TYPE=Release -DQUILLET_TESTS=OFF -DQUILLET_BENCH=OFF
+	@cmake --build $(PACKAGE_BUILD)
+	@mkdir -p $(BUILD)
+	@cd $(PACKAGE_BUILD) && cpack -G DEB -B $(CURDIR)/$(BUILD) > cpack.log || { cat cpack.log; exit 1; }
+	@rm -rf $(BUILD)/_CPack_Packages
+	@ls $(BUILD)/quillet_*.deb
+
+format-check: deps
+	@git ls-files '*.cc' '*.h' | xargs clang-format --dry-run --Werror
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)

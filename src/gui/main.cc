@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
   }
   if (const quillet::DataCheck check = quillet::CheckIcuData("quillet"); check.status != 0) {
     std::fprintf(stderr, "%s\n", check.message.c_str());
-    QMessageBox::critical(nullptr, QStringLiteral("Quillet"), QString::fromStdString(check.message));
+    QMessageBox::critical(nullptr, QStringLiteral("Quillet"),
+                          QString::fromStdString(check.message));
     return check.status;
   }
   QApplication::setApplicationVersion(QStringLiteral(QUILLET_VERSION));

@@ -15,11 +15,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
-#include <memory>
-#include <optional>
 
 namespace quillet::codepage::internal {
 namespace {
@@ -63,7 +63,8 @@ Converter OpenByName(const char* name) {
 const UConverter* Prototype(std::uint32_t code_page) {
   static const std::vector<const UConverter*> prototypes = [] {
     std::vector<const UConverter*> opened;
-    for (const CodePageConverter& c : kConverters) opened.push_back(OpenByName(c.icu_name).release());
+    for (const CodePageConverter& c : kConverters)
+      opened.push_back(OpenByName(c.icu_name).release());
     return opened;
   }();
   for (std::size_t k = 0; k < std::size(kConverters); ++k) {
@@ -423,7 +424,8 @@ const Script& ScriptFor(bool to_traditional) {
 std::vector<std::string> ConverterNames() {
   std::vector<std::string> names;
   for (const CodePageConverter& c : kConverters) {
-    if (std::find(names.begin(), names.end(), c.icu_name) == names.end()) names.push_back(c.icu_name);
+    if (std::find(names.begin(), names.end(), c.icu_name) == names.end())
+      names.push_back(c.icu_name);
   }
   return names;
 }

@@ -1,0 +1,54 @@
+# Where cmake --install puts the programs and what a desktop needs to show them, and the Debian
+# package that make package builds from the same.
+include(GNUInstallDirs)
+
+install(TARGETS quillet-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(QUILLET_WINDOW)
+  install(TARGETS quillet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+set(quillet_app_id org.marrowby.Quillet)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${quillet_app_id}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${quillet_app_id}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${quillet_app_id}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The man pages, compressed as Debian keeps them.
+set(quillet_man_pages)
+foreach(page quillet.1 quillet-report.1)
+  add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${page}.gz
+    COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/${page} > ${CMAKE_CURRENT_BINARY_DIR}/${page}.gz
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${page}
+    VERBATIM)
+  list(APPEND quillet_man_pages ${CMAKE_CURRENT_BINARY_DIR}/${page}.gz)
+endforeach()
+add_custom_target(man_pages ALL DEPENDS ${quillet_man_pages})
+install(FILES ${quillet_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quillet)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR Marrowby)
+set(CPACK_PACKAGE_CONTACT "Marrowby <quillet@marrowby.org>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Marrowby <quillet@marrowby.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "see a text under 27 encodings and ciphers at once")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Quillet is a small tool for people who meet encoded or enciphered text on
+web pages. Paste a text and see at once what it looks like under 27
+transforms: RC4, URL encoding over GBK and UTF-8, Base64, simplified and
+traditional Chinese, BIG5, GBK, UTF-8 and UTF-16 conversions, numeric
+character references and a script engine's escape and unescape. It also
+guesses what the text was before it was encoded, peeling up to four layers.
+quillet-report prints the same in a terminal, as text or JSON.")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://marrowby.org/quillet/")
+# The libraries from the programs themselves; the data the guess reads, and the font the window
+# shows Chinese with, by name.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, rime-essay, hunspell-en-us")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
