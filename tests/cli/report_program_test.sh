@@ -2,7 +2,7 @@
 # quillet-report as a shell runs it: pipes, arguments and exit statuses.
 set -u
 report=$1
-large_bytes=${2:-20000000}  # the size of the large input
+large_bytes=${2:-104857600}  # the size of the large input: 100 MiB, the limit
 failures=0
 check() {  # check DESCRIPTION EXPECTED ACTUAL
   if [ "$2" != "$3" ]; then
@@ -38,11 +38,19 @@ esac
 check "broken pipe: the line ends the object" "]}" "$(printf '%s' "$first" | tail -c 2)"
 rm -f "$errors"
 
-# A large text through a pipe: its report is some thirty times its size.
+# A text of the largest size quillet-report takes (100 MiB unless told less, as under the
+# sanitizers, which make it minutes) through a pipe: its report is some thirty times its size.
 big=$(head -c "$large_bytes" /dev/zero | tr '\0' 'a' | "$report" --encoding=gbk | wc -c)
 [ "$big" -gt $((large_bytes * 8)) ] || {
   echo "FAIL: $large_bytes bytes of input gave $big bytes"
   failures=$((failures + 1))
 }
+# One byte more than 100 MiB is refused, with a message and the status of a bad input.
+too_long=$(head -c 104857601 /dev/zero | tr '\0' 'a' | "$report" --encoding=gbk 2>&1 >/dev/null)
+check "100 MiB and one byte: status" "2" "$(head -c 104857601 /dev/zero | tr '\0' 'a' | "$report" --encoding=gbk >/dev/null 2>&1; echo $?)"
+case $too_long in
+  *"longer than the limit of 100 MiB"*) ;;
+  *) check "100 MiB and one byte: message" "longer than the limit" "$too_long" ;;
+esac
 
 exit $((failures > 0))

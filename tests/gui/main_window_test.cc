@@ -231,6 +231,13 @@ TEST_F(MainWindowTest, ChineseTypedIntoTheSourceBoxIsReadAsGbk) {
   QApplication::sendEvent(source_, &typed);
   Click();
   EXPECT_EQ(Shown(), AsShown(Report("\xD6\xD0\xCE\xC4")));
+
+  // A paste longer than Qt's default limit of 32,767 characters is taken whole.
+  source_->clear();
+  source_->insert(QString(40000, QLatin1Char('x')));
+  EXPECT_EQ(source_->text().size(), 40000);
+  Click();
+  EXPECT_EQ(Shown(), AsShown(Report(Text(std::string(40000, 'x')))));
 }
 
 TEST_F(MainWindowTest, TextTypedIntoTheResultBoxIsGoneAtTheNextClick) {

@@ -238,14 +238,27 @@ TEST(RunReportTest, RowsTwoAndEightLeaveACleanedTestTextForTheRowsAfterThem) {
   }
 }
 
-TEST(RunReportTest, TheRowsAfterRowEightWorkOnTheCleanedText) {
+// One exact row for each transform, on the text the row sees: after row 8, the cleaned one.
+TEST(RunReportTest, EachRowGivesItsTransformOfTheTextItSees) {
   struct Case {
     const char* text;
     std::size_t row;
     const char* result;
   };
   for (const Case& c : {
+           Case{"\xB2\xE2\xCA\xD4", 5, "\x9C\x79\xD4\x87"},  // 测试: 測試
+           Case{"\x9C\x79\xD4\x87", 6, "\xB2\xE2\xCA\xD4"},  // and back
            Case{"x,y z", 9, "xyz"},
+           Case{"\xC1\x63\xC5\xE9", 10, "\xB7\xB1\xCC\xE5"},          // 繁體 in BIG5: 繁体
+           Case{"\xBC\xF2\xCC\xE5", 12, "\xC2\xB2\xC5\xE9"},          // 简体: 簡體 in BIG5
+           Case{"\xD6\xD0", 13, "\xE4\xB8\xAD"},                      // 中 in UTF-8
+           Case{"\xE4\xB8\xAD\xE6\x96\x87", 14, "\xD6\xD0\xCE\xC4"},  // 中文 back from UTF-8
+           Case{"%u4E2D", 15, "\xD6\xD0"},
+           Case{"\xD6\xD0", 16, "%u4E2D"},
+           Case{"&#20013", 20, "\xD6\xD0"},
+           Case{"ab", 22, "\xE6\x89\xA1"},            // 61 62 read as the unit 6261, in UTF-8
+           Case{"\xD6\xD0", 23, "\xFD\xFF\xFD\xFF"},  // no UTF-8: two U+FFFD
+           Case{"ab", 25, "\x92\x4C"},                // the unit 6261 in GBK
            Case{"x,y z", 17, "%78%79%7A"},
            Case{"x,y z", 19, "&#120&#121&#122"},
            Case{"x,y z", 26, "xyz"},

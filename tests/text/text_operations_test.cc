@@ -66,7 +66,10 @@ TEST(TextOperationsTest, ParseShortNarrowsFullWidthFormsAndWraps) {
            Case{"\xA3\xB6\xA3\xB5", 65},     // full-width 65
            Case{"\xA3\xAD\xA3\xB1", -1},     // full-width minus and 1
            Case{"\xA1\xA1\xA3\xAB\x33", 3},  // full-width space, full-width plus, 3
-           Case{"4294967297", 1},            // 32-bit wrap first, then 16-bit
+           Case{"\xA1\xAB"
+                "5",
+                0},                // A1 AB (～) beside the plus's A3 AB is no sign
+           Case{"4294967297", 1},  // 32-bit wrap first, then 16-bit
            Case{"\xB2\xE2"
                 "5",
                 0},  // a Chinese character is no digit

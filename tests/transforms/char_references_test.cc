@@ -37,8 +37,9 @@ TEST(CharReferencesTest, ReadsReferencesBack) {
            Case{"&#&#65", ""},                                    // the first unit is 0
            Case{"&#0&#65", ""}, Case{"&#\xA3\xB6\xA3\xB5", "A"},  // full-width digits
            Case{"&#101&#769", "\xA8\xA6"},                        // e and a combining acute: é
-           Case{"&#65601", "A"},                                  // 16-bit wrap
-           Case{"&#16961", "?"},                                  // U+4241, which GBK lacks
+           Case{"&#101&#768", "\xA8\xA8"},  // U+0300 itself, the first combining mark: è
+           Case{"&#65601", "A"},            // 16-bit wrap
+           Case{"&#16961", "?"},            // U+4241, which GBK lacks
        }) {
     EXPECT_EQ(UnicodeTextToAnsi(c.text), Text(c.decoded)) << c.text;
   }
