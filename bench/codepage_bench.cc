@@ -11,21 +11,11 @@ namespace quillet::codepage {
 namespace {
 
 std::string ToWide(std::uint32_t code_page, const std::string& bytes) {
-  const int length = static_cast<int>(bytes.size());
-  const int units = MultiByteToWideChar(code_page, 0, bytes.data(), length, nullptr, 0);
-  std::string wide(2 * static_cast<std::size_t>(units), '\0');
-  MultiByteToWideChar(code_page, 0, bytes.data(), length,
-                      reinterpret_cast<unsigned char*>(wide.data()), units);
-  return wide;
+  return MultiByteToWideString(code_page, bytes, static_cast<int>(bytes.size()));
 }
 
 std::string FromWide(std::uint32_t code_page, std::uint32_t flags, const std::string& wide) {
-  const auto* units = reinterpret_cast<const unsigned char*>(wide.data());
-  const int count = static_cast<int>(wide.size() / 2);
-  const int length = WideCharToMultiByte(code_page, flags, units, count, nullptr, 0);
-  std::string bytes(static_cast<std::size_t>(length), ' ');
-  WideCharToMultiByte(code_page, flags, units, count, bytes.data(), length);
-  return bytes;
+  return WideToMultiByteString(code_page, flags, wide, static_cast<int>(wide.size() / 2));
 }
 
 std::string Input(const benchmark::State& state) {

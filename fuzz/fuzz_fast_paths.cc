@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/codepage.h"
 #include "platform/icu_codec.h"
 #include "reference/transforms_reference.h"
 #include "transforms/base64_decode.h"
@@ -42,9 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(units == codec::ConverterDecode(code_page, bytes));
     Check(codec::DecodedLength(code_page, bytes) == units.size());
     // The bytes as UTF-16 too, surrogates and all.
-    std::u16string raw(size / 2, u'\0');
-    for (std::size_t k = 0; k < raw.size(); ++k)
-      raw[k] = static_cast<char16_t>(data[2 * k] | data[2 * k + 1] << 8);
+    const std::u16string raw = quillet::codepage::UnitsOfWideBytes(bytes);
     Check(codec::Encode(code_page, raw, '?') == codec::ConverterEncode(code_page, raw, '?'));
     Check(codec::EncodedLength(code_page, raw) == codec::Encode(code_page, raw, '?').size());
   }

@@ -26,27 +26,36 @@ std::string_view InputBytes(const char* input, int input_length) {
   return std::string_view(input, static_cast<std::size_t>(input_length));
 }
 
-std::u16string InputUnits(const unsigned char* wide, int unit_count) {
-  std::u16string units;
-  if (wide == nullptr || unit_count < -1) return units;
-  const auto unit_at = [wide](std::size_t i) {
-    return static_cast<char16_t>(wide[2 * i] | (wide[2 * i + 1] << 8));
-  };
-  if (unit_count == -1) {
-    if (unit_at(0) == 0) return units;
-    for (std::size_t i = 0;; ++i) {
-      units += unit_at(i);
-      if (units.back() == 0) break;
-    }
+// Units low byte first into bytes; as they are held in memory on a little-endian machine.
+void PackUnits(std::u16string_view units, unsigned char* wide) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(wide, units.data(), 2 * units.size());
   } else {
-    units.resize(static_cast<std::size_t>(unit_count));
-    if constexpr (std::endian::native == std::endian::little) {
-      std::memcpy(units.data(), wide, 2 * units.size());  // units low byte first, as held
-    } else {
-      for (std::size_t i = 0; i < units.size(); ++i) units[i] = unit_at(i);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+      wide[2 * i] = static_cast<unsigned char>(units[i] & 0xFF);
+      wide[2 * i + 1] = static_cast<unsigned char>(units[i] >> 8);
+    }
+  }
+}
+
+std::u16string UnpackUnits(const unsigned char* wide, std::size_t count) {
+  std::u16string units(count, u'\0');
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(units.data(), wide, 2 * count);
+  } else {
+    for (std::size_t i = 0; i < count; ++i) {
+      units[i] = static_cast<char16_t>(wide[2 * i] | (wide[2 * i + 1] << 8));
     }
   }
   return units;
+}
+
+std::u16string InputUnits(const unsigned char* wide, int unit_count) {
+  if (wide == nullptr || unit_count < -1) return {};
+  if (unit_count >= 0) return UnpackUnits(wide, static_cast<std::size_t>(unit_count));
+  std::size_t count = 0;  // up to and with the zero unit
+  while (wide[2 * count] != 0 || wide[2 * count + 1] != 0) ++count;
+  return count == 0 ? std::u16string() : UnpackUnits(wide, count + 1);
 }
 
 // The longest prefix of whole characters within capacity bytes; offsets maps each output
@@ -74,6 +83,36 @@ int WriteBytes(std::uint32_t code_page, std::u16string_view units, char default_
 
 }  // namespace
 
+std::string WideBytes(std::u16string_view units) {
+  std::string wide(2 * units.size(), '\0');
+  PackUnits(units, reinterpret_cast<unsigned char*>(wide.data()));
+  return wide;
+}
+
+std::u16string UnitsOfWideBytes(std::string_view wide) {
+  return UnpackUnits(reinterpret_cast<const unsigned char*>(wide.data()), wide.size() / 2);
+}
+
+std::string MultiByteToWideString(std::uint32_t code_page, std::string_view input, int input_length,
+                                  char fill) {
+  const int units = MultiByteToWideChar(code_page, 0, input.data(), input_length, nullptr, 0);
+  std::string wide(2 * static_cast<std::size_t>(units), fill);
+  MultiByteToWideChar(code_page, 0, input.data(), input_length,
+                      reinterpret_cast<unsigned char*>(wide.data()), units);
+  return wide;
+}
+
+std::string WideToMultiByteString(std::uint32_t code_page, std::uint32_t flags,
+                                  std::string_view wide, int unit_count, const char* default_char,
+                                  char fill) {
+  const auto* units = reinterpret_cast<const unsigned char*>(wide.data());
+  const int length =
+      WideCharToMultiByte(code_page, flags, units, unit_count, nullptr, 0, default_char);
+  std::string bytes(static_cast<std::size_t>(length), fill);
+  WideCharToMultiByte(code_page, flags, units, unit_count, bytes.data(), length, default_char);
+  return bytes;
+}
+
 std::string MissingData() {
   return internal::MissingIcuData(internal::ConverterNames(), internal::TransliteratorNames());
 }
@@ -90,14 +129,7 @@ int MultiByteToWideChar(std::uint32_t code_page, std::uint32_t /*flags*/, const 
     fit = static_cast<std::size_t>(wide_capacity);
     if (U16_IS_LEAD(units[fit - 1]) && U16_IS_TRAIL(units[fit])) --fit;  // keep pairs whole
   }
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(wide, units.data(), 2 * fit);
-  } else {
-    for (std::size_t i = 0; i < fit; ++i) {
-      wide[2 * i] = static_cast<unsigned char>(units[i] & 0xFF);
-      wide[2 * i + 1] = static_cast<unsigned char>(units[i] >> 8);
-    }
-  }
+  PackUnits(std::u16string_view(units).substr(0, fit), wide);
   return fit == units.size() ? static_cast<int>(fit) : 0;
 }
 

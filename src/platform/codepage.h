@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quillet::codepage {
 
@@ -40,6 +41,18 @@ int WideCharToMultiByte(std::uint32_t code_page, std::uint32_t flags, const unsi
 // no terminator; a capacity of 0 asks for the size.
 int LCMapStringA(std::uint32_t locale, std::uint32_t flags, const char* source, int source_length,
                  char* destination, int capacity);
+
+// For callers that hold strings rather than prepared buffers (the tests, the benchmarks): UTF-16
+// as the services hold it, each unit low byte first, and back.
+std::string WideBytes(std::u16string_view units);
+std::u16string UnitsOfWideBytes(std::string_view wide);  // an odd last byte is never read
+// The contract's two calls made at once: the size query, then the conversion into a buffer of
+// that size, filled beforehand with fill.
+std::string MultiByteToWideString(std::uint32_t code_page, std::string_view input, int input_length,
+                                  char fill = '\0');
+std::string WideToMultiByteString(std::uint32_t code_page, std::uint32_t flags,
+                                  std::string_view wide, int unit_count,
+                                  const char* default_char = nullptr, char fill = ' ');
 
 // What of ICU's data the services need is missing, as "the converter windows-936-2000"; empty
 // when everything opens. Programs check this first: without it every conversion would give

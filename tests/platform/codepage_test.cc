@@ -9,37 +9,19 @@
 namespace quillet::codepage {
 namespace {
 
-// Units as the services hold them: bytes, low byte first.
-std::string Wide(std::u16string_view units) {
-  std::string bytes;
-  for (const char16_t unit : units) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
-  }
-  return bytes;
-}
+std::string Wide(std::u16string_view units) { return WideBytes(units); }
 
 const unsigned char* Units(const std::string& wide) {
   return reinterpret_cast<const unsigned char*>(wide.data());
 }
 
-// Both calls of the contract: the size query, then the conversion into a buffer of that size
-// filled beforehand with fill.
 std::string ToWide(std::uint32_t code_page, std::string_view input, int length, char fill = 0) {
-  const int units = MultiByteToWideChar(code_page, 0, input.data(), length, nullptr, 0);
-  std::string wide(2 * static_cast<std::size_t>(units), fill);
-  MultiByteToWideChar(code_page, 0, input.data(), length,
-                      reinterpret_cast<unsigned char*>(wide.data()), units);
-  return wide;
+  return MultiByteToWideString(code_page, input, length, fill);
 }
 
 std::string FromWide(std::uint32_t code_page, std::uint32_t flags, const std::string& wide,
                      int count, const char* default_char = nullptr) {
-  const int bytes =
-      WideCharToMultiByte(code_page, flags, Units(wide), count, nullptr, 0, default_char);
-  std::string out(static_cast<std::size_t>(bytes), ' ');
-  WideCharToMultiByte(code_page, flags, Units(wide), count, out.data(), bytes, default_char);
-  return out;
+  return WideToMultiByteString(code_page, flags, wide, count, default_char);
 }
 
 // Raw UTF-16LE bytes, for units that u"" literals cannot hold (unpaired surrogates).

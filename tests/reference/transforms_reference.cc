@@ -9,6 +9,8 @@
 #include "text/text_operations.h"
 #include "transforms/base64_encode.h"
 #include "transforms/hex_digits.h"
+#include "transforms/rc4_decrypt.h"
+#include "transforms/rc4_encrypt.h"
 
 namespace quillet::reference {
 
@@ -102,27 +104,6 @@ void Swap(ByteArray& state, std::int32_t a, std::int32_t b) {
 
 }  // namespace
 
-ByteArray Rc4KeySchedule(const Text& key) {
-  ByteArray state(kStateSize);
-  for (std::int32_t n = 0; n < kStateSize; ++n) state.SetElement(n + 1, n);
-
-  // The key block repeats the key byte by byte; an empty key reads as zeros.
-  ByteArray block(kStateSize);
-  std::int32_t p = 1;
-  for (std::int32_t n = 0; n < kStateSize; ++n) {
-    if (p > TextLen(key)) p = 1;
-    block.SetElement(n + 1, TextCodeAt(TextSlice(key, p, 1)));
-    ++p;
-  }
-
-  std::int32_t j = 0;
-  for (std::int32_t n = 0; n < kStateSize; ++n) {
-    j = (j + S(state, n) + block.Element(n + 1)) % kStateSize;
-    Swap(state, n, j);
-  }
-  return state;
-}
-
 ByteString Rc4XorStream(ByteArray& state, const ByteString& data) {
   ByteString out;
   out.Reserve(static_cast<std::size_t>(data.Length()));
@@ -145,8 +126,8 @@ Text ByteToHex(std::int32_t value) {
 }
 
 Text Rc4Encrypt(const Text& text, const Text& key) {
-  ByteArray state = Rc4KeySchedule(key);
-  const ByteString cipher = Rc4XorStream(state, BytesFromText(text));
+  ByteArray state = quillet::Rc4KeySchedule(key);
+  const ByteString cipher = reference::Rc4XorStream(state, BytesFromText(text));
   Text out;
   out.Reserve(3 * static_cast<std::size_t>(cipher.Length()));
   for (std::int32_t n = 0; n < cipher.Length(); ++n) {
@@ -155,27 +136,16 @@ Text Rc4Encrypt(const Text& text, const Text& key) {
   return out;
 }
 
-std::int32_t HexToInt(const Text& digits) {
-  // Upper-cased as a whole: the second byte of a two-byte character keeps its case, and a
-  // lower-case letter there is then no digit.
-  const Text up = TextUppercase(digits);
-  std::uint32_t value = 0;  // unsigned: a long run wraps instead of overflowing
-  for (std::int32_t i = 0; i < TextLen(up); ++i) {
-    value = value * 16 + static_cast<std::uint32_t>(HexDigitValue(up[static_cast<std::size_t>(i)]));
-  }
-  return static_cast<std::int32_t>(value);
-}
-
 Text Rc4Decrypt(Text& text, const Text& key) {
   text = TextSubstitute(text, ",");
   const std::int32_t n = TextLen(text);
   ByteString cipher;
   cipher.Reserve(static_cast<std::size_t>(n / 2 + 1));
   for (std::int32_t p = 1; p <= n; p += 2) {
-    cipher.AppendByte(TextParseByte(HexToInt(TextSlice(text, p, 2))));
+    cipher.AppendByte(TextParseByte(quillet::HexToInt(TextSlice(text, p, 2))));
   }
-  ByteArray state = Rc4KeySchedule(key);
-  return TextFromBytes(Rc4XorStream(state, cipher));
+  ByteArray state = quillet::Rc4KeySchedule(key);  // the key schedule was never changed
+  return TextFromBytes(reference::Rc4XorStream(state, cipher));
 }
 
 }  // namespace quillet::reference

@@ -12,7 +12,7 @@ namespace quillet::reference {
 Text Base64Encode(const ByteString& data);
 ByteString Base64Decode(Text& text);  // PumpEvents once per group, as the fast one
 
-ByteArray Rc4KeySchedule(const Text& key);
+// The key schedule and HexToInt were never changed: these use the transforms' own.
 ByteString Rc4XorStream(ByteArray& state, const ByteString& data);
 Text Rc4Encrypt(const Text& text, const Text& key);
 Text Rc4Decrypt(Text& text, const Text& key);
