@@ -82,6 +82,7 @@ fuzz: fuzz-deps
 	      > $$log 2>&1; then \
 	    tail -40 $$log; echo "$$name found a problem: see $$log"; exit 1; \
 	  fi; \
+	  grep -E '^#[0-9]+.*cov:' $$log | tail -n 1; \
 	  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' $$log; \
 	done
 
