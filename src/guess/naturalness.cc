@@ -39,8 +39,8 @@ constexpr std::array<double, F::kCount> kWeights = {
 };
 constexpr double kStepCost = 1.5;
 // Evidence per unit of the score's slope, and the evidence at which a text is plausible.
-constexpr double kScale = 8.0;
-constexpr double kPlausible = 4.0;
+constexpr double kScale = 5.0;
+constexpr double kPlausible = 3.0;
 // ln P below which a Chinese character counts as rare.
 constexpr double kRareLogProbability = -13.0;
 constexpr double kLowestLogProbability = -16.0;

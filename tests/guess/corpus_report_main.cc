@@ -1,6 +1,7 @@
 // The guess on the whole corpus: top-1 recovery per family, per kind of text and per number of
 // layers, and how often noise gets a plausible candidate.
 //   quillet_guess_corpus_report [--failures] [--features=FILE] [--corpus=FOLDER] [--seed=N]
+//                               [--noise=N]
 // --corpus takes the texts from another folder of the same files, to see how the guess does on
 // texts it was not tuned on.
 // --features writes, for every text each case reaches, whether it is the original and what the
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   std::ofstream features;
   std::string folder = QUILLET_GUESS_CORPUS_DIR;
   unsigned seed = 20261211;
+  int noise_per_family = 60;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--failures") failures = true;
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
     if (argument.starts_with("--corpus=")) folder = argument.substr(9);
     if (argument.starts_with("--seed="))
       seed = static_cast<unsigned>(std::stoul(std::string(argument.substr(7))));
+    if (argument.starts_with("--noise="))
+      noise_per_family = std::stoi(std::string(argument.substr(8)));
   }
 
   const auto start = std::chrono::steady_clock::now();
@@ -113,7 +117,7 @@ int main(int argc, char** argv) {
 
   std::map<std::string, Tally> noise;
   std::map<std::string, double> highest;
-  for (const corpus::NoiseCase& n : corpus::BuildNoise()) {
+  for (const corpus::NoiseCase& n : corpus::BuildNoise(noise_per_family, seed)) {
     const std::vector<Candidate> top = GuessOriginal(n.input);
     const bool plausible = !top.empty() && top[0].plausible;
     if (!top.empty()) highest[n.family] = std::max(highest[n.family], top[0].score);

@@ -81,8 +81,8 @@ std::vector<Case> BuildCases(const std::string& folder, unsigned seed) {
   return cases;
 }
 
-std::vector<NoiseCase> BuildNoise() {
-  std::mt19937 random(7);
+std::vector<NoiseCase> BuildNoise(int per_family, unsigned seed) {
+  std::mt19937 random(seed);
   std::vector<NoiseCase> noise;
   const auto bytes = [&random](std::size_t n) {
     std::string b;
@@ -91,7 +91,7 @@ std::vector<NoiseCase> BuildNoise() {
   };
   static constexpr char kAlnum[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   static constexpr char kHex[] = "0123456789abcdef";
-  for (int i = 0; i < 60; ++i) {
+  for (int i = 0; i < per_family; ++i) {
     std::string token;
     for (std::size_t k = 0, n = 8 + Pick(random, 33); k < n; ++k) token += kAlnum[Pick(random, 62)];
     noise.push_back({"token", Text(token)});

@@ -28,6 +28,6 @@ struct NoiseCase {
 // From the files of the folder given, the project's own corpus by default.
 std::vector<Case> BuildCases(const std::string& folder = QUILLET_GUESS_CORPUS_DIR,
                              unsigned seed = 20261211);
-std::vector<NoiseCase> BuildNoise();
+std::vector<NoiseCase> BuildNoise(int per_family = 60, unsigned seed = 7);
 
 }  // namespace quillet::corpus
