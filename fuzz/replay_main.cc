@@ -1,7 +1,7 @@
 // The fuzz targets as plain programs, for the tests: each seed file in a folder, then inputs
 // made from them and from random bytes, through the target's LLVMFuzzerTestOneInput. What the
 // target asserts (it traps when a property fails) is checked on every test run.
-//   FUZZ_TARGET_replay SEED_FOLDER [GENERATED_INPUTS]
+//   FUZZ_TARGET_replay SEED_FOLDER_OR_FILE [GENERATED_INPUTS]
 
 #include <cstdint>
 #include <cstdio>
@@ -55,13 +55,23 @@ std::string Generated(std::mt19937& random, const std::vector<std::string>& seed
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s SEED_FOLDER [GENERATED_INPUTS]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s SEED_FOLDER_OR_FILE [GENERATED_INPUTS]\n", argv[0]);
     return 2;
   }
   std::vector<std::string> seeds;
-  for (const auto& entry : std::filesystem::directory_iterator(argv[1])) {
-    std::ifstream file(entry.path(), std::ios::binary);
+  const auto read = [&seeds](const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
     seeds.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  };
+  std::error_code error;
+  if (std::filesystem::is_directory(argv[1], error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(argv[1], error))
+      read(entry.path());
+  } else if (std::filesystem::is_regular_file(argv[1], error)) {
+    read(argv[1]);  // one input, such as a crash file that libFuzzer wrote
+  } else {
+    std::fprintf(stderr, "%s: no seed folder or file %s\n", argv[0], argv[1]);
+    return 2;
   }
   for (const std::string& seed : seeds) Run(seed);
   const long generated = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 2000;

@@ -14,6 +14,7 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -59,12 +60,14 @@ Converter OpenByName(const char* name) {
 }
 
 // A converter opened once per ICU name and never used itself: every conversion works on a
-// clone, which skips the lookup of the name and the table data that an open repeats.
+// clone, which skips the lookup of the name and the table data that an open repeats. The
+// holder is a plain array so that nothing frees it at exit while the converters live on.
 const UConverter* Prototype(std::uint32_t code_page) {
-  static const std::vector<const UConverter*> prototypes = [] {
-    std::vector<const UConverter*> opened;
-    for (const CodePageConverter& c : kConverters)
-      opened.push_back(OpenByName(c.icu_name).release());
+  using Prototypes = std::array<const UConverter*, std::size(kConverters)>;
+  static const Prototypes prototypes = [] {
+    Prototypes opened{};
+    for (std::size_t k = 0; k < std::size(kConverters); ++k)
+      opened[k] = OpenByName(kConverters[k].icu_name).release();
     return opened;
   }();
   for (std::size_t k = 0; k < std::size(kConverters); ++k) {
