@@ -46,6 +46,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string raw = quillet::codepage::UnitsOfWideBytes(bytes);
     Check(codec::Encode(code_page, raw, '?') == codec::ConverterEncode(code_page, raw, '?'));
     Check(codec::EncodedLength(code_page, raw) == codec::Encode(code_page, raw, '?').size());
+
+    // Straight into a buffer: with room for all of it, the same; with less, its start.
+    const std::size_t room = size == 0 ? 0 : data[0] % (units.size() + 1);
+    std::string wide(2 * units.size(), '\0');
+    auto* wide_bytes = reinterpret_cast<unsigned char*>(wide.data());
+    if (const auto all = codec::DecodeInto(code_page, bytes, wide_bytes, units.size())) {
+      Check(all->whole && quillet::codepage::UnitsOfWideBytes(wide) == units);
+    }
+    if (const auto part = codec::DecodeInto(code_page, bytes, wide_bytes, room)) {
+      Check(part->whole == (room == units.size()) &&
+            quillet::codepage::UnitsOfWideBytes(wide.substr(0, 2 * part->count)) ==
+                units.substr(0, part->count));
+    }
+    const std::string encoded = codec::Encode(code_page, raw, '?');
+    std::string out(encoded.size(), '\0');
+    const auto all = codec::EncodeInto(code_page, raw, '?', out.data(), out.size());
+    Check(all && all->whole && out == encoded);
+    const std::size_t short_room = size == 0 ? 0 : data[size - 1] % (encoded.size() + 1);
+    const auto part = codec::EncodeInto(code_page, raw, '?', out.data(), short_room);
+    Check(part && part->whole == (short_room == encoded.size()) &&
+          out.compare(0, part->count, encoded, 0, part->count) == 0);
   }
   for (const bool to_traditional : {true, false}) {
     std::u16string by_rules = codec::Decode(936, bytes), by_icu = by_rules;

@@ -3,6 +3,7 @@
 #include <unicode/utf16.h>
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -50,12 +51,23 @@ std::u16string UnpackUnits(const unsigned char* wide, std::size_t count) {
   return units;
 }
 
-std::u16string InputUnits(const unsigned char* wide, int unit_count) {
+// The units a call converts, up to and with the zero unit for -1: read where they lie when
+// memory holds them as units already, else unpacked into copy.
+std::u16string_view InputUnits(const unsigned char* wide, int unit_count, std::u16string& copy) {
   if (wide == nullptr || unit_count < -1) return {};
-  if (unit_count >= 0) return UnpackUnits(wide, static_cast<std::size_t>(unit_count));
-  std::size_t count = 0;  // up to and with the zero unit
-  while (wide[2 * count] != 0 || wide[2 * count + 1] != 0) ++count;
-  return count == 0 ? std::u16string() : UnpackUnits(wide, count + 1);
+  std::size_t count = static_cast<std::size_t>(unit_count);
+  if (unit_count == -1) {
+    count = 0;
+    while (wide[2 * count] != 0 || wide[2 * count + 1] != 0) ++count;
+    if (count == 0) return {};
+    ++count;
+  }
+  if (std::endian::native == std::endian::little &&
+      reinterpret_cast<std::uintptr_t>(wide) % alignof(char16_t) == 0) {
+    return std::u16string_view(reinterpret_cast<const char16_t*>(wide), count);
+  }
+  copy = UnpackUnits(wide, count);
+  return copy;
 }
 
 // The longest prefix of whole characters within capacity bytes; offsets maps each output
@@ -123,6 +135,10 @@ int MultiByteToWideChar(std::uint32_t code_page, std::uint32_t /*flags*/, const 
   if (!internal::IsSupportedCodePage(code_page) || bytes.empty() || wide_capacity < 0) return 0;
   if (wide_capacity == 0) return static_cast<int>(internal::DecodedLength(code_page, bytes));
   if (wide == nullptr) return 0;
+  const auto capacity = static_cast<std::size_t>(wide_capacity);
+  if (const auto filled = internal::DecodeInto(code_page, bytes, wide, capacity)) {
+    return filled->whole ? static_cast<int>(filled->count) : 0;
+  }
   const std::u16string units = Decode(code_page, bytes);
   std::size_t fit = units.size();
   if (fit > static_cast<std::size_t>(wide_capacity)) {
@@ -136,12 +152,21 @@ int MultiByteToWideChar(std::uint32_t code_page, std::uint32_t /*flags*/, const 
 int WideCharToMultiByte(std::uint32_t code_page, std::uint32_t flags, const unsigned char* wide,
                         int unit_count, char* output, int capacity, const char* default_char) {
   if (!internal::IsSupportedCodePage(code_page) || capacity < 0) return 0;
-  std::u16string units = InputUnits(wide, unit_count);
+  std::u16string copy;
+  std::u16string_view units = InputUnits(wide, unit_count, copy);
   if (units.empty()) return 0;
-  if ((flags & kWcCompositeCheck) != 0) internal::ComposePairs(code_page, units);
+  if ((flags & kWcCompositeCheck) != 0 && internal::MayCompose(units)) {
+    if (units.data() != copy.data()) copy = units;
+    internal::ComposePairs(code_page, copy);
+    units = copy;
+  }
   const char replacement = default_char != nullptr ? *default_char : '?';
   if (capacity == 0) return static_cast<int>(internal::EncodedLength(code_page, units));
   if (output == nullptr) return 0;
+  const auto room = static_cast<std::size_t>(capacity);
+  if (const auto filled = internal::EncodeInto(code_page, units, replacement, output, room)) {
+    return filled->whole ? static_cast<int>(filled->count) : 0;
+  }
   std::string bytes = Encode(code_page, units, replacement);
   return WriteBytes(code_page, units, replacement, std::move(bytes), output, capacity);
 }

@@ -135,6 +135,31 @@ std::u16string DbcsTables::Decode(std::string_view bytes) const {
   return units;
 }
 
+std::pair<std::size_t, std::size_t> DbcsTables::DecodeInto(std::string_view bytes,
+                                                           unsigned char* wide,
+                                                           std::size_t capacity) const {
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  std::size_t i = 0;
+  std::size_t written = 0;
+  for (; i < n && written < capacity; ++written) {
+    const unsigned char b = in[i];
+    char16_t unit = single_[b];
+    std::size_t read = 1;
+    if (lead_[b] && i + 1 < n) {
+      const std::size_t pair = std::size_t{b} << 8 | in[i + 1];
+      if (together_[pair]) {
+        unit = pair_[pair];
+        read = 2;
+      }
+    }
+    wide[2 * written] = static_cast<unsigned char>(unit & 0xFF);
+    wide[2 * written + 1] = static_cast<unsigned char>(unit >> 8);
+    i += read;
+  }
+  return {written, i};
+}
+
 std::size_t DbcsTables::DecodedLength(std::string_view bytes) const {
   const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
@@ -175,6 +200,33 @@ std::string DbcsTables::Encode(std::u16string_view units, char default_char,
   bytes.resize(written);
   if (offsets != nullptr) offsets->resize(written);
   return bytes;
+}
+
+std::pair<std::size_t, std::size_t> DbcsTables::EncodeInto(std::u16string_view units,
+                                                           char default_char, char* output,
+                                                           std::size_t capacity) const {
+  std::size_t written = 0;
+  std::size_t k = 0;
+  for (; k < units.size(); ++k) {
+    const char16_t unit = units[k];
+    std::uint16_t code = kUnmappable;
+    std::size_t read = 1;
+    if (!U16_IS_SURROGATE(unit)) {
+      code = encoded_[unit];
+    } else if (U16_IS_LEAD(unit) && k + 1 < units.size() && U16_IS_TRAIL(units[k + 1])) {
+      read = 2;  // a supplementary character, which these code pages lack
+    }
+    if (code > 0xFF && code != kUnmappable) {
+      if (written + 2 > capacity) break;
+      output[written++] = static_cast<char>(code >> 8);
+      output[written++] = static_cast<char>(code & 0xFF);
+    } else {
+      if (written + 1 > capacity) break;
+      output[written++] = code == kUnmappable ? default_char : static_cast<char>(code);
+    }
+    k += read - 1;
+  }
+  return {written, k};
 }
 
 std::size_t DbcsTables::EncodedLength(std::u16string_view units) const {

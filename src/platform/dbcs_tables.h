@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quillet::codepage::internal {
@@ -20,6 +21,10 @@ class DbcsTables {
   // Bytes to UTF-16, exactly as the converter with one U+FFFD per sequence it rejects.
   std::u16string Decode(std::string_view bytes) const;
   std::size_t DecodedLength(std::string_view bytes) const;
+  // The same into wide, low byte first, up to capacity units; returns the units written and
+  // the bytes read.
+  std::pair<std::size_t, std::size_t> DecodeInto(std::string_view bytes, unsigned char* wide,
+                                                 std::size_t capacity) const;
 
   // UTF-16 to bytes: a character the code page lacks (an unpaired surrogate, a supplementary
   // character) becomes default_char. offsets, when given, receives for each byte the index of
@@ -27,6 +32,10 @@ class DbcsTables {
   std::string Encode(std::u16string_view units, char default_char,
                      std::vector<std::int32_t>* offsets = nullptr) const;
   std::size_t EncodedLength(std::u16string_view units) const;
+  // The same into output, whole characters up to capacity bytes; returns the bytes written
+  // and the units read.
+  std::pair<std::size_t, std::size_t> EncodeInto(std::u16string_view units, char default_char,
+                                                 char* output, std::size_t capacity) const;
 
  private:
   static constexpr std::uint16_t kUnmappable = 0xFFFF;

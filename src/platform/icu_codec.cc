@@ -15,6 +15,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <climits>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -238,11 +241,98 @@ std::size_t EncodedLength(std::uint32_t code_page, std::u16string_view units) {
   if (units.empty()) return 0;
   if (const DbcsTables* tables = DbcsTables::For(code_page)) return tables->EncodedLength(units);
   if (code_page != kCpUtf8) return ConverterEncode(code_page, units, '?').size();
+  std::size_t length = 0;
+  for (std::size_t k = 0; k < units.size(); ++k) {
+    const char16_t unit = units[k];
+    if (unit < 0x80) {
+      length += 1;
+    } else if (unit < 0x800) {
+      length += 2;
+    } else if (U16_IS_LEAD(unit) && k + 1 < units.size() && U16_IS_TRAIL(units[k + 1])) {
+      length += 4;
+      ++k;
+    } else {
+      length += 3;  // an unpaired surrogate too, as U+FFFD
+    }
+  }
+  return length;
+}
+
+namespace {
+
+// UTF-16 to UTF-8 into output, whole characters up to capacity bytes, an unpaired surrogate as
+// U+FFFD: what u_strToUTF8WithSub writes, without a buffer of its own to copy from.
+Filled Utf8Into(std::u16string_view units, char* output, std::size_t capacity) {
+  const auto put = [output](std::size_t at, unsigned value) {
+    output[at] = static_cast<char>(value);
+  };
+  std::size_t written = 0;
+  std::size_t k = 0;
+  for (; k < units.size(); ++k) {
+    char32_t c = units[k];
+    std::size_t read = 1;
+    if (U16_IS_LEAD(c) && k + 1 < units.size() && U16_IS_TRAIL(units[k + 1])) {
+      c = U16_GET_SUPPLEMENTARY(c, units[k + 1]);
+      read = 2;
+    } else if (U16_IS_SURROGATE(c)) {
+      c = 0xFFFD;
+    }
+    if (c < 0x80) {
+      if (written + 1 > capacity) break;
+      put(written++, c);
+    } else if (c < 0x800) {
+      if (written + 2 > capacity) break;
+      put(written++, 0xC0 | c >> 6);
+      put(written++, 0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      if (written + 3 > capacity) break;
+      put(written++, 0xE0 | c >> 12);
+      put(written++, 0x80 | (c >> 6 & 0x3F));
+      put(written++, 0x80 | (c & 0x3F));
+    } else {
+      if (written + 4 > capacity) break;
+      put(written++, 0xF0 | c >> 18);
+      put(written++, 0x80 | (c >> 12 & 0x3F));
+      put(written++, 0x80 | (c >> 6 & 0x3F));
+      put(written++, 0x80 | (c & 0x3F));
+    }
+    k += read - 1;
+  }
+  return {written, k == units.size()};
+}
+
+}  // namespace
+
+std::optional<Filled> DecodeInto(std::uint32_t code_page, std::string_view bytes,
+                                 unsigned char* wide, std::size_t capacity) {
+  if (const DbcsTables* tables = DbcsTables::For(code_page)) {
+    const auto [written, read] = tables->DecodeInto(bytes, wide, capacity);
+    return Filled{written, read == bytes.size()};
+  }
+  // UTF-8 straight into a buffer that memory holds as units, when all of it fits; a cut is
+  // left to the whole conversion, which keeps surrogate pairs together. ICU is given no more
+  // room than the units take, so that it writes no terminator after them.
+  const bool as_units = std::endian::native == std::endian::little &&
+                        reinterpret_cast<std::uintptr_t>(wide) % alignof(UChar) == 0;
+  if (code_page != kCpUtf8 || !as_units) return std::nullopt;
+  const std::size_t needed = DecodedLength(code_page, bytes);
+  if (needed > capacity || needed > INT32_MAX) return std::nullopt;
   int32_t length = 0;
   UErrorCode error = U_ZERO_ERROR;
-  u_strToUTF8WithSub(nullptr, 0, &length, units.data(), static_cast<int32_t>(units.size()), 0xFFFD,
-                     nullptr, &error);
-  return static_cast<std::size_t>(length);
+  u_strFromUTF8WithSub(reinterpret_cast<UChar*>(wide), static_cast<int32_t>(needed), &length,
+                       bytes.data(), static_cast<int32_t>(bytes.size()), 0xFFFD, nullptr, &error);
+  if (U_FAILURE(error)) return std::nullopt;
+  return Filled{static_cast<std::size_t>(length), true};
+}
+
+std::optional<Filled> EncodeInto(std::uint32_t code_page, std::u16string_view units,
+                                 char default_char, char* output, std::size_t capacity) {
+  if (const DbcsTables* tables = DbcsTables::For(code_page)) {
+    const auto [written, read] = tables->EncodeInto(units, default_char, output, capacity);
+    return Filled{written, read == units.size()};
+  }
+  if (code_page == kCpUtf8) return Utf8Into(units, output, capacity);
+  return std::nullopt;
 }
 
 std::u16string ConverterDecode(std::uint32_t code_page, std::string_view bytes,
@@ -326,7 +416,7 @@ std::string ConverterEncode(std::uint32_t code_page, std::u16string_view units, 
   return bytes;
 }
 
-void ComposePairs(std::uint32_t code_page, std::u16string& units) {
+bool MayCompose(std::u16string_view units) {
   // Most texts hold no combining mark at all; one look-up per unit finds that out.
   static const std::vector<std::uint8_t>* const may_combine = [] {
     auto* marks = new std::vector<std::uint8_t>(0x10000, 0);
@@ -336,9 +426,11 @@ void ComposePairs(std::uint32_t code_page, std::u16string& units) {
     }
     return marks;
   }();
-  if (std::none_of(units.begin(), units.end(), [](char16_t u) { return (*may_combine)[u] != 0; })) {
-    return;
-  }
+  return std::any_of(units.begin(), units.end(), [](char16_t u) { return (*may_combine)[u] != 0; });
+}
+
+void ComposePairs(std::uint32_t code_page, std::u16string& units) {
+  if (!MayCompose(units)) return;
   UErrorCode error = U_ZERO_ERROR;
   const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(error);
   if (U_FAILURE(error)) return;

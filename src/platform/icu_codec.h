@@ -4,6 +4,7 @@
 // the callers' buffers. Private to src/platform/.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +35,18 @@ std::string Encode(std::uint32_t code_page, std::u16string_view units, char defa
 // How many bytes Encode gives, without making them.
 std::size_t EncodedLength(std::uint32_t code_page, std::u16string_view units);
 
+// Decode and Encode straight into a caller's buffer, for the services: the count written
+// (units, or bytes) and whether the whole input fitted; a buffer too small takes the whole
+// characters that fit. Empty for a code page without such a path, which then converts whole.
+struct Filled {
+  std::size_t count;
+  bool whole;
+};
+std::optional<Filled> DecodeInto(std::uint32_t code_page, std::string_view bytes,
+                                 unsigned char* wide, std::size_t capacity);
+std::optional<Filled> EncodeInto(std::uint32_t code_page, std::u16string_view units,
+                                 char default_char, char* output, std::size_t capacity);
+
 // The same through ICU's converters themselves, which the fast paths above (tables read off
 // those converters, ICU's UTF-8 functions) must match. offsets: for Decode, the index of the
 // byte each unit's sequence starts at. skip_unmappable: no default character at all.
@@ -43,6 +56,8 @@ std::string ConverterEncode(std::uint32_t code_page, std::u16string_view units, 
                             std::vector<std::int32_t>* offsets = nullptr,
                             bool skip_unmappable = false);
 
+// Whether units hold anything ComposePairs could change (a combining mark, a surrogate).
+bool MayCompose(std::u16string_view units);
 // Joins each base character and the combining marks after it into the precomposed character
 // where canonical composition gives one that code_page can encode.
 void ComposePairs(std::uint32_t code_page, std::u16string& units);

@@ -1,6 +1,5 @@
 #include "transforms/base64_decode.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -46,12 +45,38 @@ constexpr std::array<std::array<std::uint32_t, 256>, 4> kShiftedValues = [] {
 // nothing to clean and is left as it is, without a copy.
 void Clean(Text& text) {
   const std::string_view bytes = text.View();
-  const bool plain = std::none_of(bytes.begin(), bytes.end(), [](char c) {
-    return c == ' ' || c == '\r' || static_cast<unsigned char>(c) >= 0x80;
-  });
-  if (plain) return;
+  // Without an early exit, so that the compiler can test many bytes at once.
+  unsigned char found = 0;
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    found |= static_cast<unsigned char>((b == ' ') | (b == '\r') | (b >> 7));
+  }
+  if (found == 0) return;
   text = TextStripSpaces(text);
   if (text.View().find("\r\n") != std::string_view::npos) text = TextSubstitute(text, "\r\n");
+}
+
+std::uint32_t GroupValue(const unsigned char* in) {
+  return kShiftedValues[0][in[0]] | kShiftedValues[1][in[1]] | kShiftedValues[2][in[2]] |
+         kShiftedValues[3][in[3]];
+}
+
+// Whole groups of the alphabet, two at a time, up to the first pair that holds anything else;
+// returns how many were decoded. Six bytes out take one eight-byte store: out needs two bytes
+// to spare.
+std::size_t DecodeWholePairs(const unsigned char* in, std::size_t groups, unsigned char* out) {
+  std::size_t g = 0;
+  for (; g + 2 <= groups; g += 2, in += 8, out += 6) {
+    const std::uint64_t first = GroupValue(in);
+    const std::uint64_t second = GroupValue(in + 4);
+    if (((first | second) & kOutside) != 0) break;
+    std::uint64_t bytes_in_order = (first << 40) | (second << 16);
+    if constexpr (std::endian::native == std::endian::little) {
+      bytes_in_order = __builtin_bswap64(bytes_in_order);
+    }
+    std::memcpy(out, &bytes_in_order, 8);
+  }
+  return g;
 }
 
 }  // namespace
@@ -67,16 +92,23 @@ ByteString Base64Decode(Text& text) {
   // the slots it reaches.
   std::array<std::int32_t, 4> slot{};
   std::int32_t stop = 0;
-  std::string result(3 * groups + 1, '\0');  // one byte to spare for the four-byte stores
+  std::string result(3 * groups + 2, '\0');  // two bytes to spare for the wide stores
   auto* out = reinterpret_cast<unsigned char*>(result.data());
   bool previous_whole = false;  // the group before was a whole one, its slots not yet written
   const std::size_t whole_groups = length / 4;
-  for (std::size_t g = 0; g < groups; ++g, out += 3) {
+  std::size_t g = 0;
+  // With no hook installed nothing can install one before this loop ends, so the calls of
+  // PumpEvents that it leaves out would have done nothing.
+  if (internal::installed_hook.function == nullptr) {
+    g = DecodeWholePairs(in, whole_groups, out);
+    out += 3 * g;
+    previous_whole = g > 0;
+  }
+  for (; g < groups; ++g, out += 3) {
     const std::size_t at = 4 * g;
     // A whole group of the alphabet, the common case, at once.
     if (g < whole_groups) {
-      const std::uint32_t v = kShiftedValues[0][in[at]] | kShiftedValues[1][in[at + 1]] |
-                              kShiftedValues[2][in[at + 2]] | kShiftedValues[3][in[at + 3]];
+      const std::uint32_t v = GroupValue(in + at);
       if ((v & kOutside) == 0) {
         std::uint32_t bytes_in_order = v << 8;  // the three bytes first, in memory order
         if constexpr (std::endian::native == std::endian::little) {
@@ -110,7 +142,7 @@ ByteString Base64Decode(Text& text) {
     PumpEvents();
   }
   if (previous_whole) stop = 5;
-  result.pop_back();
+  result.resize(result.size() - 2);
   // Only the last group's stop counts; with no group at all nothing is left.
   if (stop < 5) {
     const std::size_t cut = static_cast<std::size_t>(5 - stop);

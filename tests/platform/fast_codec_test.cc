@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "platform/codepage.h"
 #include "platform/dbcs_tables.h"
 #include "platform/icu_codec.h"
 #include "test_support.h"
@@ -97,6 +100,53 @@ TEST(FastCodecTest, EncodingMatchesTheConverters) {
         ASSERT_EQ(Encode(code_page, units, default_char, &offsets),
                   ConverterEncode(code_page, units, default_char, &converter_offsets));
         ASSERT_EQ(offsets, converter_offsets) << code_page;
+      }
+    }
+  }
+}
+
+// Straight into a buffer of every room from none to more than enough: the start of what the
+// whole conversion gives, whole characters only, and nothing written past it.
+TEST(FastCodecTest, IntoABufferGoesAsFarAsTheWholeConversionWithinItsRoom) {
+  std::mt19937 random(24);
+  constexpr char kUntouched = '\x55';
+  for (const std::uint32_t code_page : {936u, 950u, 65001u}) {
+    for (int n = 0; n < 400; ++n) {
+      const std::string bytes = RandomBytes(random, 24);
+      const std::u16string units = Decode(code_page, bytes);
+      for (std::size_t room = 0; room <= units.size() + 1; ++room) {
+        std::string wide(2 * room + 2, kUntouched);
+        const auto filled =
+            DecodeInto(code_page, bytes, reinterpret_cast<unsigned char*>(wide.data()), room);
+        if (code_page == 65001 && room < units.size()) {
+          ASSERT_FALSE(filled) << "a cut of UTF-8 is left to the whole conversion";
+          continue;
+        }
+        ASSERT_TRUE(filled) << code_page;
+        const std::u16string start = units.substr(0, room);
+        ASSERT_EQ(filled->whole, room >= units.size()) << code_page << Hex(bytes);
+        ASSERT_EQ(UnitsOfWideBytes(wide.substr(0, 2 * filled->count)), start) << Hex(bytes);
+        ASSERT_EQ(wide.substr(2 * filled->count),
+                  std::string(wide.size() - 2 * filled->count, kUntouched));
+      }
+    }
+    for (const char default_char : {'?', '\0'}) {
+      for (int n = 0; n < 400; ++n) {
+        const std::u16string units = RandomUnits(random, 16);
+        std::vector<std::int32_t> offsets;
+        const std::string whole = Encode(code_page, units, default_char, &offsets);
+        for (std::size_t room = 0; room <= whole.size() + 1; ++room) {
+          std::string out(room + 1, kUntouched);
+          const auto filled = EncodeInto(code_page, units, default_char, out.data(), room);
+          ASSERT_TRUE(filled) << code_page;
+          std::size_t fit = std::min(room, whole.size());
+          while (fit < whole.size() && fit > 0 &&
+                 (offsets[fit] < 0 || offsets[fit] == offsets[fit - 1]))
+            --fit;
+          ASSERT_EQ(filled->whole, room >= whole.size()) << code_page;
+          ASSERT_EQ(out.substr(0, filled->count), whole.substr(0, fit)) << code_page << " " << room;
+          ASSERT_EQ(out.substr(filled->count), std::string(out.size() - filled->count, kUntouched));
+        }
       }
     }
   }

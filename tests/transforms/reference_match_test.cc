@@ -9,6 +9,7 @@
 #include "random_texts.h"
 #include "reference/transforms_reference.h"
 #include "test_support.h"
+#include "text/text_operations.h"
 #include "transforms/base64_decode.h"
 #include "transforms/base64_encode.h"
 #include "transforms/rc4_decrypt.h"
@@ -53,9 +54,16 @@ TEST(ReferenceMatchTest, Base64BothWays) {
   for (int n = 0; n < 3000; ++n) {
     const Text text =
         n % 3 == 0 ? RandomBytesText(random, 64) : FromAlphabet(random, kBase64Like, 64);
-    Text fast = text, reference = text;
-    ASSERT_EQ(Base64Decode(fast), reference::Base64Decode(reference)) << Hex(text.View());
+    Text fast = text, reference = text, pumping = text;
+    const ByteString expected = reference::Base64Decode(reference);
+    ASSERT_EQ(Base64Decode(fast), expected) << Hex(text.View());
     ASSERT_EQ(fast, reference) << Hex(text.View());
+    {
+      // With the window's hook installed the groups go one at a time, each with its call.
+      const PumpEventsCounter counter;
+      ASSERT_EQ(Base64Decode(pumping), expected) << Hex(text.View());
+      ASSERT_EQ(counter.calls, (TextLen(pumping) + 3) / 4) << Hex(text.View());
+    }
     const ByteString bytes = BytesFromText(text);
     ASSERT_EQ(Base64Encode(bytes), reference::Base64Encode(bytes)) << Hex(text.View());
   }
