@@ -6,8 +6,33 @@
 
 namespace quillet {
 
-// Utf8FromGbk yields valid UTF-8; for it the replacing handler is only a second guard.
-std::string JsonString(const Text& text) { return JsonUtf8String(Utf8FromGbk(text)); }
+namespace {
+
+// Whether a JSON string must escape any of these bytes: a quote, a backslash, a control
+// character. Without an early exit, so that the compiler can test many bytes at once.
+bool NeedsEscapes(std::string_view utf8) {
+  unsigned char found = 0;
+  for (const char c : utf8) {
+    const auto b = static_cast<unsigned char>(c);
+    found |= static_cast<unsigned char>((b < 0x20) | (b == '"') | (b == '\\'));
+  }
+  return found != 0;
+}
+
+}  // namespace
+
+// Utf8FromGbk yields valid UTF-8, which the library writes out as it stands unless it holds a
+// byte to escape; most results hold none, and skip its byte-by-byte pass.
+std::string JsonString(const Text& text) {
+  std::string utf8 = Utf8FromGbk(text);
+  if (NeedsEscapes(utf8)) return JsonUtf8String(utf8);
+  std::string literal;
+  literal.reserve(utf8.size() + 2);
+  literal += '"';
+  literal += utf8;
+  literal += '"';
+  return literal;
+}
 
 std::string JsonUtf8String(std::string_view utf8) {
   return nlohmann::json(utf8).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -38,17 +63,18 @@ void JsonReportSink::BeginReport(const Text& header) {
 }
 
 void JsonReportSink::AddRow(int number, std::string_view label, Text result) {
-  std::string row = first_row_ ? "{\"row\":" : ",{\"row\":";
+  std::string head = first_row_ ? "{\"row\":" : ",{\"row\":";
   first_row_ = false;
-  row += std::to_string(number);
-  row += ",\"label\":";
-  row += JsonString(Text(label));
-  row += ",\"result\":";
-  row += JsonString(result);
-  row += ",\"bytes\":\"";
-  row += LowerHex(result.View());
-  row += "\"}";
-  write_(row);
+  head += std::to_string(number);
+  head += ",\"label\":";
+  head += JsonString(Text(label));
+  head += ",\"result\":";
+  write_(head);
+  // A result can be many times the text: its pieces go out as they are, uncopied.
+  write_(JsonString(result));
+  write_(",\"bytes\":\"");
+  write_(LowerHex(result.View()));
+  write_("\"}");
 }
 
 void JsonReportSink::ShowMessageBox(const Text& text, const Text& /*title*/) { message_ = text; }
