@@ -84,7 +84,16 @@ bool FoldedCodes(std::string_view utf8, const std::vector<std::uint16_t>& fold,
 }  // namespace
 
 ChineseModel::ChineseModel()
-    : fold_(FoldTable()), log_probability_(kCodes, 0.0f), log_follow_total_(kCodes, 0.0f) {}
+    : fold_(FoldTable()),
+      script_(kCodes, 0),
+      log_probability_(kCodes, 0.0f),
+      log_follow_total_(kCodes, 0.0f) {
+  for (std::uint32_t code = 0; code < kCodes; ++code) {
+    if (fold_[code] == code) continue;
+    script_[code] = -1;
+    script_[fold_[code]] = 1;
+  }
+}
 
 const ChineseModel& ChineseModel::Standard() {
   static const ChineseModel model = FromWordList(kEssayPath);

@@ -24,6 +24,9 @@ class ChineseModel {
 
   // The simplified form of a character (itself when it has no other).
   std::uint16_t Fold(std::uint16_t code) const { return fold_[code]; }
+  // Which script alone writes a character: +1 simplified (it has a traditional twin), -1
+  // traditional (it folds to another), 0 both.
+  int ScriptOf(std::uint16_t code) const { return script_[code]; }
   // ln P(character), over Chinese characters.
   float LogProbability(std::uint16_t folded) const { return log_probability_[folded]; }
   // ln P(next | previous) of two folded characters, mixed with P(next) so it is never 0.
@@ -34,6 +37,7 @@ class ChineseModel {
   ChineseModel();
 
   std::vector<std::uint16_t> fold_;
+  std::vector<std::int8_t> script_;
   std::vector<float> log_probability_;
   std::vector<float> log_follow_total_;  // ln of how often a character starts a pair
   // (previous << 16 | next, weight) of every pair inside a word, sorted.

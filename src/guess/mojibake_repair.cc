@@ -1,73 +1,137 @@
 #include "guess/mojibake_repair.h"
 
+#include <algorithm>
 #include <array>
-#include <limits>
+#include <bit>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "guess/chinese_model.h"
 #include "guess/gbk_chars.h"
 #include "guess/unicode_escapes.h"
+#include "platform/edge_encoding.h"
+
+// The text is UTF-8 whose bytes went through GBK two at a time: a pair GBK has came through as
+// it is, a byte that began a pair GBK rejects became "?", and a pair in GBK's user-defined
+// area either became "?" or vanished. Reading it back is a search over the original's bytes:
+// every way of putting back what was lost that the text allows, scored by how Chinese reads,
+// character after character, with a beam of the best readings so far.
 
 namespace quillet {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-// ln P-like costs of what is not a Chinese character, and of putting bytes back.
-constexpr double kAsciiCost = -6;
-constexpr double kOtherCost = -18;
-constexpr double kBrokenCost = -40;
-constexpr double kRepairCost = -4;
+// ln P-like costs of what is not a Chinese character, and of each byte or pair put back.
+constexpr float kAsciiCost = -6;
+constexpr float kOtherCost = -18;
+constexpr float kRepairCost = -4;
+constexpr float kOtherScriptCost = -3;
+constexpr int kLeanMost = 3;
+// Readings kept at each step, and the ways of filling one gap that are tried in each.
+constexpr std::size_t kBeam = 24;
+constexpr std::size_t kFillsPerGap = 8;
+// The best readings of the beam, in which pairs are looked for that vanished.
+constexpr std::size_t kVanishedFrom = 6;
+// The characters a vanished pair can complete after each lead byte, the most common first.
+constexpr std::size_t kInsideCharacters = 64;
+// The characters kept when a character's lost bytes could be several.
+constexpr std::size_t kChoicesPerCharacter = 3;
+// Pairs may have vanished this many tokens before a place where the plain reading breaks.
+constexpr std::size_t kDropReach = 4;
 // At most one character in this many (and one more) may be guessed.
 constexpr std::size_t kCharactersPerRepair = 2;
-// Bytes may be put back this close before a place where the plain reading breaks.
-constexpr std::size_t kRepairReach = 8;
 
-bool IsContinuation(unsigned char b) { return b >= 0x80 && b <= 0xBF; }
+bool IsContinuation(unsigned b) { return b >= 0x80 && b <= 0xBF; }
 
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
+// What GBK makes of a pair of bytes.
+enum class PairKind : std::uint8_t { kKept, kUserDefined, kRejected };
+
+struct PairTable {
+  std::vector<PairKind> kind = std::vector<PairKind>(0x10000, PairKind::kRejected);
+  // The user-defined pairs a UTF-8 text can hold inside a character (both bytes continuation
+  // bytes), and across the end of one: a continuation byte and the lead bytes after it, as bits
+  // above C0.
+  std::vector<std::array<std::uint8_t, 2>> inside;
+  std::vector<std::pair<std::uint8_t, std::uint64_t>> across;
+};
+
+const PairTable& Pairs() {
+  static const PairTable* const table = [] {
+    auto* t = new PairTable();
+    for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+      for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+        const char bytes[] = {static_cast<char>(lead), static_cast<char>(trail)};
+        const std::u16string units = Utf16FromCodePage(936, std::string_view(bytes, 2));
+        if (units.size() != 1 || units[0] == kReplacement) continue;
+        const bool user_defined = units[0] >= 0xE000 && units[0] <= 0xF8FF;
+        t->kind[lead << 8 | trail] = user_defined ? PairKind::kUserDefined : PairKind::kKept;
+        if (!user_defined || !IsContinuation(lead)) continue;
+        if (IsContinuation(trail)) t->inside.push_back({std::uint8_t(lead), std::uint8_t(trail)});
+        if (trail >= 0xC2 && trail <= 0xF4) {
+          if (t->across.empty() || t->across.back().first != lead) t->across.emplace_back(lead, 0);
+          t->across.back().second |= std::uint64_t{1} << (trail - 0xC0);
+        }
+      }
+    }
+    return t;
+  }();
+  return *table;
 }
 
-// The code point of one whole UTF-8 sequence, or U+FFFD (overlong forms and surrogates too).
-char32_t Decode(std::initializer_list<unsigned char> bytes) {
-  const std::size_t n = bytes.size();
-  const unsigned char* s = bytes.begin();
-  if (n == 0 || SequenceLength(s[0]) != n) return kReplacement;
-  char32_t c = s[0] & (0xFF >> (n + 1));
-  for (std::size_t k = 1; k < n; ++k) {
-    if (!IsContinuation(s[k])) return kReplacement;
-    c = c << 6 | (s[k] & 0x3F);
-  }
-  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < kSmallest[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kReplacement;
-  return c;
+// Whether byte x, with next after it (negative: the end), went through as "?" on its own.
+bool LostAlone(unsigned x, int next) {
+  if (x < 0x80) return false;
+  if (x == 0x80 || next < 0) return true;
+  return Pairs().kind[x << 8 | static_cast<unsigned>(next)] != PairKind::kKept;
+}
+
+// Cost is defined below.
+float Cost(std::uint16_t previous, char32_t c);
+
+// The characters of three bytes that begin with lead and end in a user-defined pair, the
+// kInsideCharacters most common of them.
+const std::vector<char32_t>& InsideCharacters(unsigned lead) {
+  static const auto* const table = [] {
+    auto* t = new std::array<std::vector<char32_t>, 16>();
+    for (unsigned l = 0xE0; l <= 0xEF; ++l) {
+      std::vector<std::pair<float, char32_t>> ranked;
+      for (const auto& [x, y] : Pairs().inside) {
+        const char32_t c = (l & 0x0F) << 12 | (x & 0x3F) << 6 | (y & 0x3F);
+        if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) ranked.emplace_back(Cost(0, c), c);
+      }
+      std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+        return a.first > b.first || (a.first == b.first && a.second < b.second);
+      });
+      ranked.resize(std::min(ranked.size(), kInsideCharacters));
+      for (const auto& choice : ranked) (*t)[l - 0xE0].push_back(choice.second);
+    }
+    return t;
+  }();
+  static const std::vector<char32_t> kNone;
+  return lead >= 0xE0 && lead <= 0xEF ? (*table)[lead - 0xE0] : kNone;
 }
 
 // How common the punctuation a sentence ends or pauses with is, against the rest.
-double PunctuationCost(char32_t c) {
+float PunctuationCost(char32_t c) {
   switch (c) {
-    case 0x3002:
-      return -3;  // 。
-    case 0xFF0C:
-      return -3;  // ，
-    case 0x3001:
-      return -5;  // 、
+    case 0x3002:  // 。
+    case 0xFF0C:  // ，
+      return -3;
+    case 0x3001:  // 、
+      return -5;
     default:
       return -7;
   }
 }
 
-// How well a character reads after the one before (a GBK code of a Chinese character, or 0).
-double Cost(std::uint16_t previous, char32_t c) {
-  if (c == kReplacement) return kBrokenCost;
+// How well a character reads after the one before (the GBK code of a Chinese character, or 0).
+float Cost(std::uint16_t previous, char32_t c) {
   const std::uint16_t code = GbkCodeOf(c);
   if (code == 0) return kOtherCost;
   if (code < 0x100) return c < 0x80 ? kAsciiCost : kOtherCost;
-  const std::string bytes{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
-  const CharKind kind = GbkCharAt(bytes, 0).kind;
+  const char bytes[] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+  const CharKind kind = GbkCharAt(std::string_view(bytes, 2), 0).kind;
   if (kind == CharKind::kCjkPunctuation) return PunctuationCost(c);
   if (kind != CharKind::kHan) return kOtherCost;
   const ChineseModel& model = ChineseModel::Standard();
@@ -76,193 +140,368 @@ double Cost(std::uint16_t previous, char32_t c) {
                        : model.LogProbabilityAfter(model.Fold(previous), folded);
 }
 
+std::size_t SequenceLength(unsigned lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
 std::uint16_t HanCode(char32_t c) {
   const std::uint16_t code = GbkCodeOf(c);
   return code > 0xFF ? code : 0;
 }
 
-// The best reading of the bytes up to a position: its cost, the position before its last
-// characters, and those characters.
-struct Path {
-  double cost = -std::numeric_limits<double>::infinity();
-  std::size_t from = 0;
-  std::array<char32_t, 2> chars{};
-  std::size_t count = 0;  // of chars
-  bool repair = false;
+// The bytes of the text as GBK reads them: a byte below 80, or a pair; "?" apart.
+struct Token {
+  std::uint8_t bytes[2];
+  std::uint8_t size;
+  bool question;
 };
+
+std::vector<Token> Tokens(std::string_view text) {
+  std::vector<Token> tokens;
+  tokens.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<std::uint8_t>(text[i]);
+    const std::uint8_t next = i + 1 < text.size() ? static_cast<std::uint8_t>(text[i + 1]) : 0;
+    if (b >= 0x81 && i + 1 < text.size() && Pairs().kind[b << 8 | next] != PairKind::kRejected) {
+      tokens.push_back({{b, next}, 2, false});
+      i += 2;
+    } else {
+      tokens.push_back({{b, 0}, 1, b == '?'});
+      i += 1;
+    }
+  }
+  return tokens;
+}
+
+// One byte of a character not yet whole: known, or one of a set when it was lost. A set holds
+// the bytes of one quarter of the byte range (80 to BF for continuation bytes, C0 to FF for
+// lead bytes) as bits.
+struct ByteSet {
+  std::uint8_t base;  // 80 or C0
+  std::uint64_t bits;
+
+  static ByteSet Of(std::uint8_t b) {
+    return {static_cast<std::uint8_t>(b & 0xC0), std::uint64_t{1} << (b & 0x3F)};
+  }
+  bool operator==(const ByteSet&) const = default;
+};
+
+constexpr std::uint64_t Range(unsigned first, unsigned last) {  // bits first..last of a quarter
+  return (~std::uint64_t{0} >> (63 - (last - first))) << first;
+}
+// The lead bytes of sequences of two, three and four bytes, as bits above C0.
+constexpr std::uint64_t kLeadsOfTwo = Range(0x02, 0x1F);
+constexpr std::uint64_t kLeadsOfThree = Range(0x20, 0x2F);
+constexpr std::uint64_t kLeadsOfFour = Range(0x30, 0x34);
+
+// A reading so far: the bytes of a character not yet whole, the last Chinese character (for
+// the next one's cost), its score, and where its characters are kept.
+struct Reading {
+  std::array<ByteSet, 4> pending{};
+  std::uint8_t pending_size = 0;
+  std::uint8_t needed = 0;  // the bytes of the pending character in all
+  std::uint16_t last_han = 0;
+  std::int8_t lean = 0;  // towards simplified (above 0) or traditional characters so far
+  std::int32_t repairs = 0;
+  float score = 0;
+  std::int32_t node = -1;
+
+  bool SameState(const Reading& other) const {
+    return pending_size == other.pending_size && needed == other.needed &&
+           last_han == other.last_han &&
+           std::equal(pending.begin(), pending.begin() + pending_size, other.pending.begin());
+  }
+};
+
+// A character a reading added, linked back to the one before.
+struct Node {
+  std::int32_t parent;
+  char32_t character;
+};
+
+// The character a whole sequence encodes; U+FFFD for an overlong form, a surrogate, or a code
+// point past U+10FFFF.
+char32_t DecodeSequence(const std::array<std::uint8_t, 4>& s, std::size_t n) {
+  char32_t c = s[0] & (0xFF >> (n + 1));
+  for (std::size_t k = 1; k < n; ++k) c = c << 6 | (s[k] & 0x3F);
+  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < kSmallest[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kReplacement;
+  return c;
+}
 
 class Repairer {
  public:
-  explicit Repairer(std::string_view text)
-      : b_(text.begin(), text.end()), paths_(b_.size() + 1), near_break_(b_.size() + 1, false) {}
+  explicit Repairer(std::string_view text) : tokens_(Tokens(text)) {}
 
   std::optional<std::u16string> Run() {
     if (!MarkBreaks()) return std::nullopt;
-    paths_[0].cost = 0;
-    for (std::size_t i = 0; i < b_.size(); ++i) {
-      if (paths_[i].cost != -std::numeric_limits<double>::infinity()) Extend(i);
+    std::vector<Reading> beam(1);
+    std::vector<Reading> next;
+    for (std::size_t k = 0; k < tokens_.size(); ++k) {
+      if (near_break_[k]) AddVanished(beam);
+      next.clear();
+      for (const Reading& r : beam) Step(r, k, next);
+      Keep(next, kBeam);
+      beam.swap(next);
+      if (beam.empty()) return std::nullopt;
     }
-    // Back from the end, collecting characters.
+    if (!tokens_.empty() && near_break_.back()) AddVanished(beam);
+    const Reading* best = nullptr;
+    for (const Reading& r : beam) {
+      if (r.pending_size == 0 && (best == nullptr || r.score > best->score)) best = &r;
+    }
+    if (best == nullptr || best->repairs == 0) return std::nullopt;
     std::vector<char32_t> reversed;
-    std::size_t repairs = 0;
-    for (std::size_t at = b_.size(); at > 0; at = paths_[at].from) {
-      const Path& p = paths_[at];
-      for (std::size_t k = p.count; k > 0; --k) reversed.push_back(p.chars[k - 1]);
-      repairs += p.repair;
+    for (std::int32_t n = best->node; n >= 0; n = nodes_[static_cast<std::size_t>(n)].parent) {
+      reversed.push_back(nodes_[static_cast<std::size_t>(n)].character);
     }
-    if (repairs == 0 || (repairs - 1) * kCharactersPerRepair > reversed.size()) return std::nullopt;
+    const auto repairs = static_cast<std::size_t>(best->repairs);
+    if ((repairs - 1) * kCharactersPerRepair > reversed.size()) return std::nullopt;
     std::u16string units;
     for (auto c = reversed.rbegin(); c != reversed.rend(); ++c) AppendCodePoint(units, *c);
     return units;
   }
 
  private:
-  // Marks the places where reading the bytes plainly as UTF-8 breaks, and the bytes before them
-  // where a repair may start. False when nothing breaks.
+  // Marks the tokens where reading the bytes plainly as UTF-8 breaks, and the few before them
+  // where a pair may have vanished. False when nothing breaks, or when it breaks so often that
+  // the text is no UTF-8 at all.
   bool MarkBreaks() {
-    bool any = false;
-    for (std::size_t i = 0; i < b_.size();) {
-      std::size_t n = b_[i] < 0x80 ? 1 : SequenceLength(b_[i]);
-      bool broken = n == 0 || i + n > b_.size() || (b_[i] == '?' && Continuation(i + 1));
-      for (std::size_t k = 1; !broken && k < n; ++k) broken = !IsContinuation(b_[i + k]);
-      if (broken) {
-        any = true;
-        for (std::size_t k = i > kRepairReach ? i - kRepairReach : 0; k <= i; ++k)
-          near_break_[k] = true;
-        n = 1;
+    near_break_.assign(tokens_.size(), false);
+    const auto mark = [this](std::size_t k) {
+      for (std::size_t j = k > kDropReach ? k - kDropReach : 0; j <= k; ++j) near_break_[j] = true;
+    };
+    std::size_t breaks = 0;
+    std::size_t characters = 0;
+    std::size_t needed = 0;  // continuation bytes still to come
+    for (std::size_t k = 0; k < tokens_.size(); ++k) {
+      bool broken = false;
+      for (std::size_t i = 0; i < tokens_[k].size; ++i) {
+        const std::uint8_t b = tokens_[k].bytes[i];
+        if (needed > 0 && IsContinuation(b)) {
+          --needed;
+          continue;
+        }
+        const std::size_t length = b < 0x80 ? 1 : SequenceLength(b);
+        broken |= needed > 0 || length == 0;
+        ++characters;
+        needed = length > 0 ? length - 1 : 0;
       }
-      i += n;
+      if (broken) {
+        ++breaks;
+        mark(k);
+      }
     }
-    return any;
+    if (needed > 0 && !tokens_.empty()) {
+      ++breaks;
+      mark(tokens_.size() - 1);
+    }
+    return breaks > 0 && breaks * 3 <= characters + 2;
   }
 
-  bool Continuation(std::size_t at) const { return at < b_.size() && IsContinuation(b_[at]); }
-  std::uint16_t LastHan(std::size_t at) const {
-    const Path& p = paths_[at];
-    return p.count == 0 ? 0 : HanCode(p.chars[p.count - 1]);
+  // The first byte after token k: negative at the end, and when it is "?", which may stand for
+  // any byte.
+  int NextByte(std::size_t k) const {
+    if (k + 1 >= tokens_.size()) return -1;
+    const Token& t = tokens_[k + 1];
+    return t.question ? -2 : t.bytes[0];
   }
 
-  void Offer(std::size_t from, std::size_t to, double cost, std::array<char32_t, 2> chars,
-             std::size_t count, bool repair) {
-    Path& p = paths_[to];
-    if (cost > p.cost) p = {cost, from, chars, count, repair};
+  // r with one more byte (or one of a set) in out; nothing when UTF-8 cannot go on with it. A
+  // character whose bytes are sets becomes the few readings that read best.
+  void Feed(const Reading& r, ByteSet b, std::vector<Reading>& out) {
+    if (r.pending_size == 0) {
+      if (b.base < 0x80) {
+        Reading ascii = r;
+        Complete(ascii, static_cast<char32_t>(b.base | std::countr_zero(b.bits)));
+        out.push_back(ascii);
+        return;
+      }
+      if (b.base != 0xC0) return;
+      for (const auto& [leads, length] :
+           {std::pair{kLeadsOfTwo, 2}, std::pair{kLeadsOfThree, 3}, std::pair{kLeadsOfFour, 4}}) {
+        if ((b.bits & leads) == 0) continue;
+        Reading started = r;
+        started.pending[0] = {0xC0, b.bits & leads};
+        started.pending_size = 1;
+        started.needed = static_cast<std::uint8_t>(length);
+        out.push_back(started);
+      }
+      return;
+    }
+    if (b.base != 0x80) return;
+    Reading grown = r;
+    grown.pending[grown.pending_size++] = b;
+    if (grown.pending_size < grown.needed) {
+      out.push_back(grown);
+      return;
+    }
+    CompleteSets(grown, out);
   }
 
-  // Every way a fill of bytes (first, second) over the ranges makes one or two characters;
-  // the best is offered.
-  template <typename Make>
-  void OfferFills(std::size_t from, std::size_t to, unsigned first_low, unsigned first_high,
-                  unsigned second_low, unsigned second_high, Make make) {
-    const std::uint16_t previous = LastHan(from);
-    double best = -std::numeric_limits<double>::infinity();
-    std::array<char32_t, 2> best_chars{};
-    std::size_t best_count = 0;
-    for (unsigned x = first_low; x <= first_high; ++x) {
-      for (unsigned y = second_low; y <= second_high; ++y) {
-        std::array<char32_t, 2> chars{};
-        const std::size_t count =
-            make(static_cast<unsigned char>(x), static_cast<unsigned char>(y), chars);
-        double cost = Cost(previous, chars[0]);
-        if (count == 2) cost += Cost(HanCode(chars[0]), chars[1]);
-        if (cost > best) {
-          best = cost;
-          best_chars = chars;
-          best_count = count;
+  // The readings of a pending character whose bytes are all there: each byte set tried, the
+  // best few characters kept.
+  void CompleteSets(const Reading& r, std::vector<Reading>& out) {
+    const std::size_t n = r.needed;
+    std::vector<std::pair<float, char32_t>> choices;
+    std::array<std::uint8_t, 4> bytes{};
+    const auto walk = [&](auto&& self, std::size_t at) -> void {
+      if (at == n) {
+        const char32_t c = DecodeSequence(bytes, n);
+        if (c != kReplacement) choices.emplace_back(CharacterCost(r, c), c);
+        return;
+      }
+      for (std::uint64_t bits = r.pending[at].bits; bits != 0; bits &= bits - 1) {
+        bytes[at] = static_cast<std::uint8_t>(r.pending[at].base | std::countr_zero(bits));
+        self(self, at + 1);
+      }
+    };
+    walk(walk, 0);
+    const std::size_t keep = std::min(choices.size(), kChoicesPerCharacter);
+    std::partial_sort(choices.begin(), choices.begin() + static_cast<std::ptrdiff_t>(keep),
+                      choices.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t k = 0; k < keep; ++k) {
+      Reading whole = r;
+      whole.pending_size = 0;
+      whole.needed = 0;
+      Complete(whole, choices[k].second, choices[k].first);
+      out.push_back(whole);
+    }
+  }
+
+  // How well c reads after r: its cost, and a text keeps to one script. Where the bytes leave
+  // the choice between the simplified and the traditional form of a character, which the
+  // model scores alike, the form of the text around it wins.
+  static float CharacterCost(const Reading& r, char32_t c) {
+    const int script = ChineseModel::Standard().ScriptOf(HanCode(c));
+    return Cost(r.last_han, c) + (script * r.lean < 0 ? kOtherScriptCost : 0);
+  }
+
+  void Complete(Reading& r, char32_t c) { Complete(r, c, CharacterCost(r, c)); }
+  void Complete(Reading& r, char32_t c, float cost) {
+    r.score += cost;
+    r.last_han = HanCode(c);
+    r.lean = static_cast<std::int8_t>(
+        std::clamp(r.lean + ChineseModel::Standard().ScriptOf(r.last_han), -kLeanMost, kLeanMost));
+    nodes_.push_back({r.node, c});
+    r.node = static_cast<std::int32_t>(nodes_.size() - 1);
+  }
+
+  // r with the bytes fed one after the other, every reading that comes of it in out.
+  void FeedAll(const Reading& r, std::initializer_list<ByteSet> bytes, std::vector<Reading>& out) {
+    std::vector<Reading> now{r};
+    std::vector<Reading> then;
+    for (const ByteSet b : bytes) {
+      then.clear();
+      for (const Reading& reading : now) Feed(reading, b, then);
+      now.swap(then);
+    }
+    out.insert(out.end(), now.begin(), now.end());
+  }
+
+  // The readings of token k after r.
+  void Step(const Reading& r, std::size_t k, std::vector<Reading>& out) {
+    const Token& t = tokens_[k];
+    if (!t.question || r.pending_size == 0) {
+      // As it stands; "?" too where no character is open, since a lead byte always has a
+      // continuation byte after it to go through GBK with.
+      if (t.size == 2) {
+        FeedAll(r, {ByteSet::Of(t.bytes[0]), ByteSet::Of(t.bytes[1])}, out);
+      } else {
+        Feed(r, ByteSet::Of(t.bytes[0]), out);
+      }
+      return;
+    }
+    // "?" inside a character: a byte lost on its own, any that GBK would not have paired with
+    // the byte after it; or a user-defined pair.
+    std::vector<Reading> fills;
+    const int next = NextByte(k);
+    std::uint64_t lost = 0;
+    for (unsigned x = 0x80; x <= 0xBF; ++x) {
+      if (next == -2 || LostAlone(x, next)) lost |= std::uint64_t{1} << (x - 0x80);
+    }
+    if (lost != 0) Feed(r, {0x80, lost}, fills);
+    PairFills(r, fills);
+    AddRepairs(fills, out);
+  }
+
+  // The beam with the readings where one or two user-defined pairs vanished at this place.
+  void AddVanished(std::vector<Reading>& beam) {
+    std::vector<Reading> once;
+    for (std::size_t k = 0; k < std::min(beam.size(), kVanishedFrom); ++k) Vanished(beam[k], once);
+    Keep(once, kFillsPerGap);
+    std::vector<Reading> twice;
+    for (const Reading& r : once) Vanished(r, twice);
+    beam.insert(beam.end(), once.begin(), once.end());
+    beam.insert(beam.end(), twice.begin(), twice.end());
+  }
+
+  // The readings after r with a user-defined pair that vanished before the next token.
+  void Vanished(const Reading& r, std::vector<Reading>& out) {
+    if (r.pending_size == 0) return;
+    std::vector<Reading> fills;
+    PairFills(r, fills);
+    AddRepairs(fills, out);
+  }
+
+  void AddRepairs(std::vector<Reading>& fills, std::vector<Reading>& out) {
+    Keep(fills, kFillsPerGap);
+    for (Reading& f : fills) {
+      f.score += kRepairCost;
+      ++f.repairs;
+      out.push_back(f);
+    }
+  }
+
+  // r with each user-defined pair that can go on from where it stands: two continuation bytes
+  // inside its character, or its last byte and the lead byte of the next.
+  void PairFills(const Reading& r, std::vector<Reading>& fills) {
+    const std::size_t missing = r.needed - r.pending_size;
+    if (missing >= 2) {
+      if (r.needed != 3) return;  // characters of four bytes are too rare to guess
+      std::vector<std::pair<float, char32_t>> choices;
+      for (std::uint64_t leads = r.pending[0].bits; leads != 0; leads &= leads - 1) {
+        for (const char32_t c : InsideCharacters(0xC0 | std::countr_zero(leads))) {
+          choices.emplace_back(CharacterCost(r, c), c);
         }
       }
+      const std::size_t keep = std::min(choices.size(), kFillsPerGap);
+      std::partial_sort(choices.begin(), choices.begin() + static_cast<std::ptrdiff_t>(keep),
+                        choices.end(),
+                        [](const auto& a, const auto& b) { return a.first > b.first; });
+      for (std::size_t k = 0; k < keep; ++k) {
+        Reading whole = r;
+        whole.pending_size = 0;
+        whole.needed = 0;
+        Complete(whole, choices[k].second, choices[k].first);
+        fills.push_back(whole);
+      }
+      return;
     }
-    Offer(from, to, paths_[from].cost + best + kRepairCost, best_chars, best_count, true);
+    for (const auto& [x, leads] : Pairs().across)
+      FeedAll(r, {ByteSet::Of(x), {0xC0, leads}}, fills);
   }
 
-  void Extend(std::size_t i) {
-    const double here = paths_[i].cost;
-    const unsigned char b = b_[i];
-    const std::uint16_t previous = LastHan(i);
-    // Plain readings.
-    if (b < 0x80) {
-      Offer(i, i + 1, here + Cost(previous, b), {b, 0}, 1, false);
-    } else {
-      const std::size_t n = SequenceLength(b);
-      bool whole = n > 0 && i + n <= b_.size();
-      for (std::size_t k = 1; whole && k < n; ++k) whole = IsContinuation(b_[i + k]);
-      if (whole) {
-        char32_t c = kReplacement;
-        if (n == 2) c = Decode({b, b_[i + 1]});
-        if (n == 3) c = Decode({b, b_[i + 1], b_[i + 2]});
-        if (n == 4) c = Decode({b, b_[i + 1], b_[i + 2], b_[i + 3]});
-        Offer(i, i + n, here + Cost(previous, c), {c, 0}, 1, false);
-      }
-      Offer(i, i + 1, here + kBrokenCost, {kReplacement, 0}, 1, true);
+  // The best reading of each state, and of those count at most.
+  static void Keep(std::vector<Reading>& readings, std::size_t count) {
+    std::sort(readings.begin(), readings.end(),
+              [](const Reading& a, const Reading& b) { return a.score > b.score; });
+    std::vector<Reading> kept;
+    for (const Reading& r : readings) {
+      if (kept.size() == count) break;
+      if (std::none_of(kept.begin(), kept.end(), [&r](const Reading& k) { return k.SameState(r); }))
+        kept.push_back(r);
     }
-    if (!near_break_[i]) return;
-
-    // Repairs. "?" with the continuation bytes of a character after it: "?" was its lead (and
-    // perhaps its first continuation byte).
-    if (b == '?' && Continuation(i + 1)) {
-      if (Continuation(i + 2)) {
-        const unsigned char c1 = b_[i + 1], c2 = b_[i + 2];
-        OfferFills(i, i + 3, 0xE0, 0xEF, 0, 0, [&](unsigned char y, unsigned char, auto& out) {
-          out[0] = Decode({y, c1, c2});
-          return std::size_t{1};
-        });
-      }
-      const unsigned char c2 = b_[i + 1];
-      OfferFills(i, i + 2, 0xE0, 0xEF, 0x80, 0xBF,
-                 [&](unsigned char y, unsigned char c1, auto& out) {
-                   out[0] = Decode({y, c1, c2});
-                   return std::size_t{1};
-                 });
-    }
-    if (b < 0xE0 || b > 0xEF) return;  // the repairs of three-byte characters, Chinese ones
-    const bool c1 = Continuation(i + 1);
-    if (c1) {
-      const unsigned char first = b_[i + 1];
-      // The last byte and the next character's lead were a GBK pair that vanished (a
-      // user-defined character) or became "?".
-      if (Continuation(i + 2) && Continuation(i + 3)) {
-        const unsigned char n1 = b_[i + 2], n2 = b_[i + 3];
-        OfferFills(i, i + 4, 0xAA, 0xAF, 0xE0, 0xEF,
-                   [&](unsigned char x, unsigned char y, auto& out) {
-                     out[0] = Decode({b, first, x});
-                     out[1] = Decode({y, n1, n2});
-                     return std::size_t{2};
-                   });
-      }
-      if (i + 2 < b_.size() && b_[i + 2] == '?' && Continuation(i + 3) && Continuation(i + 4)) {
-        const unsigned char n1 = b_[i + 3], n2 = b_[i + 4];
-        OfferFills(i, i + 5, 0x80, 0xBF, 0xE0, 0xEF,
-                   [&](unsigned char x, unsigned char y, auto& out) {
-                     out[0] = Decode({b, first, x});
-                     out[1] = Decode({y, n1, n2});
-                     return std::size_t{2};
-                   });
-      }
-      // Only the last byte is missing: at the end, or where "?" stands for it.
-      if (i + 2 == b_.size() || b_[i + 2] == '?') {
-        const std::size_t to = std::min(i + 3, b_.size());
-        OfferFills(i, to, 0x80, 0xBF, 0, 0, [&](unsigned char x, unsigned char, auto& out) {
-          out[0] = Decode({b, first, x});
-          return std::size_t{1};
-        });
-      }
-    } else {
-      // Both continuation bytes were a GBK pair that vanished, or became "?".
-      const bool question = i + 1 < b_.size() && b_[i + 1] == '?';
-      const std::size_t to = question ? i + 2 : i + 1;
-      OfferFills(i, to, question ? 0x80 : 0xA1, question ? 0xBF : 0xAF, 0x80, 0xBF,
-                 [&](unsigned char x1, unsigned char x2, auto& out) {
-                   // Silently dropped pairs are user-defined characters: A1-A7 before 80-A0,
-                   // AA-AF before A1-BF.
-                   const bool dropped = (x1 <= 0xA7 && x2 <= 0xA0) || (x1 >= 0xAA && x2 >= 0xA1);
-                   out[0] = question || dropped ? Decode({b, x1, x2}) : kReplacement;
-                   return std::size_t{1};
-                 });
-    }
+    readings.swap(kept);
   }
 
-  std::vector<unsigned char> b_;
-  std::vector<Path> paths_;
+  std::vector<Token> tokens_;
   std::vector<bool> near_break_;
+  std::vector<Node> nodes_;
 };
 
 }  // namespace
