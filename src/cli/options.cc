@@ -3,6 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <string>
+#include <system_error>
 #include <vector>
 
 namespace quillet {
@@ -57,6 +60,8 @@ std::string ComplainAboutExtras(const std::vector<std::string>& extras) {
   return "more than one TEXT given (quote a text that holds spaces)";
 }
 
+constexpr int kMostCandidates = 1000;
+
 // Plainer words for two of CLI11's messages: a flag given a value ("json was given a
 // disallowed flag override") and an option without one ("--top: 1 required N missing").
 std::string Reworded(std::string message) {
@@ -100,7 +105,17 @@ std::variant<Options, std::string> ParseOptions(std::span<const std::string_view
   app.add_option("--top", options.top)
       ->type_name("N")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
-      ->check(CLI::Range(1, 1000))
+      ->check(CLI::Validator(
+          [](const std::string& value) {
+            int n = 0;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
+            const bool whole = error == std::errc() && end == value.data() + value.size();
+            return whole && n >= 1 && n <= kMostCandidates
+                       ? std::string()
+                       : "'" + value + "' is not a whole number from 1 to " +
+                             std::to_string(kMostCandidates);
+          },
+          ""))
       ->needs(guess);
   app.add_flag("--version", options.version)->disable_flag_override();
   CLI::Option* positional = app.add_option("text", text);

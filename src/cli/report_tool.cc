@@ -64,8 +64,8 @@ int ReportOneText(const Options& options, std::FILE* input, std::FILE* output, s
   }
   if (const std::size_t zero = CutAtZeroByte(bytes)) {
     std::fprintf(errors,
-                 "quillet-report: standard input holds a zero byte at byte %zu: the text is the "
-                 "%zu bytes before it, and the rest is not part of it\n",
+                 "quillet-report: standard input holds a zero byte at byte %zu: the text ends "
+                 "before it (%zu bytes), and the rest is not part of it\n",
                  zero, zero - 1);
   }
   const bool empty = Report(std::move(bytes), options, output, errors);
@@ -93,8 +93,8 @@ int ReportEachLine(const Options& options, std::FILE* input, std::FILE* output, 
     }
     if (const std::size_t zero = CutAtZeroByte(line)) {
       std::fprintf(errors,
-                   "quillet-report: line %zu holds a zero byte at byte %zu: its text is the %zu "
-                   "bytes before it, and the rest of the line is not part of it\n",
+                   "quillet-report: line %zu holds a zero byte at byte %zu: its text ends before "
+                   "it (%zu bytes), and the rest of the line is not part of it\n",
                    reader.LineNumber(), zero, zero - 1);
     }
     any_empty |= Report(std::move(line), options, output, errors);

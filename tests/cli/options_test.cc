@@ -64,8 +64,9 @@ TEST(OptionsTest, ABadCommandLineSaysWhatIsWrong) {
            Case{{"--json=yes"}, "--json takes no value"},
            Case{{"--lines", "ab"}, "--lines reads its texts from standard input"},
            Case{{"--top=3", "ab"}, "--top requires --guess"},
-           Case{{"--guess", "--top=0"}, "--top"},
-           Case{{"--guess", "--top=x"}, "--top"},
+           Case{{"--guess", "--top=0"}, "--top: '0' is not a whole number from 1 to 1000"},
+           Case{{"--guess", "--top=x"}, "--top: 'x' is not a whole number from 1 to 1000"},
+           Case{{"--guess", "--top=3x"}, "--top: '3x' is not a whole number"},
            Case{{"--guess", "--top"}, "--top needs a value"},
        }) {
     const auto parsed = ParseOptions(c.arguments);
