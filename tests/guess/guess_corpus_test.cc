@@ -15,18 +15,22 @@ constexpr std::size_t kEvery = 4;  // the slice: every fourth case
 TEST(GuessCorpusTest, RecoversTheOriginalOfNearlyEveryCase) {
   const std::vector<corpus::Case> cases = corpus::BuildCases();
   ASSERT_GT(cases.size(), 1000u);
-  int right = 0, total = 0;
+  // Bytes lost on the way (UTF-8 shown as GBK, copied back without what GBK could not show)
+  // are guessed back rather than recovered: they count apart, against a lower bar.
+  int right[2] = {0, 0}, total[2] = {0, 0};
   std::string missed;
   for (std::size_t i = 0; i < cases.size(); i += kEvery) {
     const corpus::Case& c = cases[i];
-    if (c.lossy) continue;  // bytes lost on the way are guessed back, not recovered
     const std::vector<Candidate> top = GuessOriginal(c.input);
     const bool ok = !top.empty() && top[0].result == c.original;
-    right += ok;
-    ++total;
+    right[c.lossy] += ok;
+    ++total[c.lossy];
     if (!ok) missed += c.kind + " [" + c.chain + "]: " + Utf8FromGbk(c.original) + "\n";
   }
-  EXPECT_GE(right * 100, total * 97) << right << " of " << total << "; missed:\n" << missed;
+  EXPECT_GE(right[0] * 100, total[0] * 97) << right[0] << " of " << total[0] << "; missed:\n"
+                                           << missed;
+  EXPECT_GE(right[1] * 100, total[1] * 60) << right[1] << " of " << total[1] << "; missed:\n"
+                                           << missed;
 }
 
 TEST(GuessCorpusTest, NoiseIsNeverPlausible) {
