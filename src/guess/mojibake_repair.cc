@@ -27,6 +27,7 @@ constexpr float kAsciiCost = -6;
 constexpr float kOtherCost = -18;
 constexpr float kRepairCost = -4;
 constexpr float kOtherScriptCost = -3;
+constexpr float kPauseAtEndCost = -5;
 constexpr int kLeanMost = 3;
 // Readings kept at each step, and the ways of filling one gap that are tried in each.
 constexpr std::size_t kBeam = 24;
@@ -250,8 +251,14 @@ class Repairer {
     }
     if (!tokens_.empty() && near_break_.back()) AddVanished(beam);
     const Reading* best = nullptr;
+    float best_score = 0;
     for (const Reading& r : beam) {
-      if (r.pending_size == 0 && (best == nullptr || r.score > best->score)) best = &r;
+      if (r.pending_size != 0) continue;
+      const float score = r.score + EndCost(r);
+      if (best == nullptr || score > best_score) {
+        best = &r;
+        best_score = score;
+      }
     }
     if (best == nullptr || best->repairs == 0) return std::nullopt;
     std::vector<char32_t> reversed;
@@ -300,6 +307,13 @@ class Repairer {
       mark(tokens_.size() - 1);
     }
     return breaks > 0 && breaks * 3 <= characters + 2;
+  }
+
+  // A text seldom ends with a pause: where its last bytes were lost, "，" is no likely end.
+  float EndCost(const Reading& r) const {
+    if (r.node < 0) return 0;
+    const char32_t last = nodes_[static_cast<std::size_t>(r.node)].character;
+    return last == 0xFF0C || last == 0x3001 ? kPauseAtEndCost : 0;
   }
 
   // The first byte after token k: negative at the end, and when it is "?", which may stand for
