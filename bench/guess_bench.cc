@@ -2,10 +2,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "bench_texts.h"
 #include "guess/guess.h"
 #include "transforms/base64_encode.h"
 #include "transforms/url_utf8.h"
+
+#ifdef QUILLET_GUESS_CORPUS_DIR
+#include "guess/corpus_encoders.h"
+#include "guess/guess_corpus.h"
+#endif
 
 namespace quillet {
 namespace {
@@ -32,6 +41,28 @@ void BM_GuessLayered(benchmark::State& state) {
 }
 BENCHMARK(BM_GuessPlain)->Arg(20)->Arg(200)->Arg(64 << 10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GuessLayered)->Arg(200)->Arg(64 << 10)->Unit(benchmark::kMillisecond);
+
+#ifdef QUILLET_GUESS_CORPUS_DIR
+// The hardest case for the search: Chinese prose in UTF-8 shown as GBK with each byte GBK
+// rejected turned into "?", a gap to guess every few characters.
+void BM_GuessLossyMojibake(benchmark::State& state) {
+  const auto& encoders = corpus::Encoders();
+  const auto replaced = std::find_if(encoders.begin(), encoders.end(), [](const auto& e) {
+    return std::string_view(e.name) == "mojibake_replaced";
+  });
+  std::string prose;
+  for (const corpus::Case& c : corpus::BuildCases()) {
+    if (c.kind == "sentences_hans" && c.chain == "mojibake") prose += c.original.View();
+  }
+  // Two GBK bytes of Chinese become three of UTF-8: the original is two thirds of the size.
+  std::string text;
+  const auto original_size = static_cast<std::size_t>(state.range(0)) * 2 / 3;
+  while (text.size() < original_size) text += prose;
+  text.resize(original_size & ~std::size_t{1});
+  RunGuess(state, replaced->encode(Text(text)));
+}
+BENCHMARK(BM_GuessLossyMojibake)->Arg(200)->Arg(64 << 10)->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace
 }  // namespace quillet

@@ -34,10 +34,15 @@ constexpr std::size_t kBeam = 24;
 constexpr std::size_t kFillsPerGap = 8;
 // The best readings of the beam, in which pairs are looked for that vanished.
 constexpr std::size_t kVanishedFrom = 6;
+// Of those, the best readings in which a second pair is looked for.
+constexpr std::size_t kTwiceFrom = 6;
 // The characters a vanished pair can complete after each lead byte, the most common first.
 constexpr std::size_t kInsideCharacters = 64;
 // The characters kept when a character's lost bytes could be several.
 constexpr std::size_t kChoicesPerCharacter = 3;
+// Beyond this many ways of filling a character's lost bytes, only the most common characters
+// that fit are tried, this many of them.
+constexpr std::size_t kEnumeratedAtMost = 256;
 // Pairs may have vanished this many tokens before a place where the plain reading breaks.
 constexpr std::size_t kDropReach = 4;
 // At most one character in this many (and one more) may be guessed.
@@ -89,6 +94,26 @@ bool LostAlone(unsigned x, int next) {
 
 // Cost is defined below.
 float Cost(std::uint16_t previous, char32_t c);
+
+// Every character of three bytes that begins with lead (E0 to EF), the most common first.
+const std::vector<char32_t>& CharactersAfter(unsigned lead) {
+  static const auto* const table = [] {
+    auto* t = new std::array<std::vector<char32_t>, 16>();
+    for (unsigned l = 0xE0; l <= 0xEF; ++l) {
+      std::vector<std::pair<float, char32_t>> ranked;
+      for (char32_t rest = 0; rest < 0x1000; ++rest) {
+        const char32_t c = (l & 0x0F) << 12 | rest;
+        if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) ranked.emplace_back(Cost(0, c), c);
+      }
+      std::stable_sort(ranked.begin(), ranked.end(),
+                       [](const auto& a, const auto& b) { return a.first > b.first; });
+      for (const auto& choice : ranked) (*t)[l - 0xE0].push_back(choice.second);
+    }
+    return t;
+  }();
+  static const std::vector<char32_t> kNone;
+  return lead >= 0xE0 && lead <= 0xEF ? (*table)[lead - 0xE0] : kNone;
+}
 
 // The characters of three bytes that begin with lead and end in a user-defined pair, the
 // kInsideCharacters most common of them.
@@ -239,6 +264,7 @@ class Repairer {
 
   std::optional<std::u16string> Run() {
     if (!MarkBreaks()) return std::nullopt;
+    known_.resize(std::size_t{1} << kKnownBits);
     std::vector<Reading> beam(1);
     std::vector<Reading> next;
     for (std::size_t k = 0; k < tokens_.size(); ++k) {
@@ -360,7 +386,8 @@ class Repairer {
   // best few characters kept.
   void CompleteSets(const Reading& r, std::vector<Reading>& out) {
     const std::size_t n = r.needed;
-    std::vector<std::pair<float, char32_t>> choices;
+    std::vector<std::pair<float, char32_t>>& choices = completions_;
+    choices.clear();
     std::array<std::uint8_t, 4> bytes{};
     const auto walk = [&](auto&& self, std::size_t at) -> void {
       if (at == n) {
@@ -373,7 +400,24 @@ class Repairer {
         self(self, at + 1);
       }
     };
-    walk(walk, 0);
+    std::size_t product = 1;
+    for (std::size_t at = 0; at < n; ++at) product *= std::popcount(r.pending[at].bits);
+    if (n == 3 && product > kEnumeratedAtMost) {
+      // Too many to try each: the most common characters that the sets allow.
+      for (std::uint64_t leads = r.pending[0].bits; leads != 0; leads &= leads - 1) {
+        std::size_t found = 0;
+        for (const char32_t c : CharactersAfter(0xC0 | std::countr_zero(leads))) {
+          if ((r.pending[1].bits >> (c >> 6 & 0x3F) & 1) == 0 ||
+              (r.pending[2].bits >> (c & 0x3F) & 1) == 0) {
+            continue;
+          }
+          choices.emplace_back(CharacterCost(r, c), c);
+          if (++found == kEnumeratedAtMost) break;
+        }
+      }
+    } else {
+      walk(walk, 0);
+    }
     const std::size_t keep = std::min(choices.size(), kChoicesPerCharacter);
     std::partial_sort(choices.begin(), choices.begin() + static_cast<std::ptrdiff_t>(keep),
                       choices.end(),
@@ -390,31 +434,47 @@ class Repairer {
   // How well c reads after r: its cost, and a text keeps to one script. Where the bytes leave
   // the choice between the simplified and the traditional form of a character, which the
   // model scores alike, the form of the text around it wins.
-  static float CharacterCost(const Reading& r, char32_t c) {
-    const int script = ChineseModel::Standard().ScriptOf(HanCode(c));
-    return Cost(r.last_han, c) + (script * r.lean < 0 ? kOtherScriptCost : 0);
+  float CharacterCost(const Reading& r, char32_t c) {
+    const Known& known = Look(r.last_han, c);
+    return known.cost + (known.script * r.lean < 0 ? kOtherScriptCost : 0);
   }
 
   void Complete(Reading& r, char32_t c) { Complete(r, c, CharacterCost(r, c)); }
   void Complete(Reading& r, char32_t c, float cost) {
+    const Known& known = Look(r.last_han, c);
     r.score += cost;
-    r.last_han = HanCode(c);
-    r.lean = static_cast<std::int8_t>(
-        std::clamp(r.lean + ChineseModel::Standard().ScriptOf(r.last_han), -kLeanMost, kLeanMost));
+    r.last_han = known.han;
+    r.lean = static_cast<std::int8_t>(std::clamp(r.lean + known.script, -kLeanMost, kLeanMost));
     nodes_.push_back({r.node, c});
     r.node = static_cast<std::int32_t>(nodes_.size() - 1);
   }
 
   // r with the bytes fed one after the other, every reading that comes of it in out.
-  void FeedAll(const Reading& r, std::initializer_list<ByteSet> bytes, std::vector<Reading>& out) {
-    std::vector<Reading> now{r};
-    std::vector<Reading> then;
-    for (const ByteSet b : bytes) {
-      then.clear();
-      for (const Reading& reading : now) Feed(reading, b, then);
-      now.swap(then);
+  void FeedTwo(const Reading& r, ByteSet first, ByteSet second, std::vector<Reading>& out) {
+    std::vector<Reading>& between = between_;
+    between.clear();
+    Feed(r, first, between);
+    for (const Reading& reading : between) Feed(reading, second, out);
+  }
+
+  // What a character costs after a Chinese one (or none), the same questions being asked
+  // many times over as readings share their last character: kept in a small table.
+  struct Known {
+    std::uint64_t key = ~std::uint64_t{0};
+    float cost = 0;
+    std::uint16_t han = 0;
+    std::int8_t script = 0;
+  };
+  const Known& Look(std::uint16_t previous, char32_t c) {
+    const std::uint64_t key = std::uint64_t{previous} << 32 | c;
+    Known& slot = known_[(key * 0x9E3779B97F4A7C15u) >> (64 - kKnownBits)];
+    if (slot.key != key) {
+      slot.key = key;
+      slot.cost = Cost(previous, c);
+      slot.han = HanCode(c);
+      slot.script = static_cast<std::int8_t>(ChineseModel::Standard().ScriptOf(slot.han));
     }
-    out.insert(out.end(), now.begin(), now.end());
+    return slot;
   }
 
   // The readings of token k after r.
@@ -424,7 +484,7 @@ class Repairer {
       // As it stands; "?" too where no character is open, since a lead byte always has a
       // continuation byte after it to go through GBK with.
       if (t.size == 2) {
-        FeedAll(r, {ByteSet::Of(t.bytes[0]), ByteSet::Of(t.bytes[1])}, out);
+        FeedTwo(r, ByteSet::Of(t.bytes[0]), ByteSet::Of(t.bytes[1]), out);
       } else {
         Feed(r, ByteSet::Of(t.bytes[0]), out);
       }
@@ -449,7 +509,7 @@ class Repairer {
     for (std::size_t k = 0; k < std::min(beam.size(), kVanishedFrom); ++k) Vanished(beam[k], once);
     Keep(once, kFillsPerGap);
     std::vector<Reading> twice;
-    for (const Reading& r : once) Vanished(r, twice);
+    for (std::size_t k = 0; k < std::min(once.size(), kTwiceFrom); ++k) Vanished(once[k], twice);
     beam.insert(beam.end(), once.begin(), once.end());
     beam.insert(beam.end(), twice.begin(), twice.end());
   }
@@ -477,7 +537,8 @@ class Repairer {
     const std::size_t missing = r.needed - r.pending_size;
     if (missing >= 2) {
       if (r.needed != 3) return;  // characters of four bytes are too rare to guess
-      std::vector<std::pair<float, char32_t>> choices;
+      std::vector<std::pair<float, char32_t>>& choices = inside_;
+      choices.clear();
       for (std::uint64_t leads = r.pending[0].bits; leads != 0; leads &= leads - 1) {
         for (const char32_t c : InsideCharacters(0xC0 | std::countr_zero(leads))) {
           choices.emplace_back(CharacterCost(r, c), c);
@@ -496,8 +557,7 @@ class Repairer {
       }
       return;
     }
-    for (const auto& [x, leads] : Pairs().across)
-      FeedAll(r, {ByteSet::Of(x), {0xC0, leads}}, fills);
+    for (const auto& [x, leads] : Pairs().across) FeedTwo(r, ByteSet::Of(x), {0xC0, leads}, fills);
   }
 
   // The best reading of each state, and of those count at most.
@@ -513,9 +573,16 @@ class Repairer {
     readings.swap(kept);
   }
 
+  static constexpr int kKnownBits = 14;
+
   std::vector<Token> tokens_;
   std::vector<bool> near_break_;
   std::vector<Node> nodes_;
+  std::vector<Known> known_;  // made once a text turns out to need repairs
+  // Room reused from call to call.
+  std::vector<Reading> between_;
+  std::vector<std::pair<float, char32_t>> completions_;
+  std::vector<std::pair<float, char32_t>> inside_;
 };
 
 }  // namespace
