@@ -33,18 +33,20 @@ constexpr int kLeanMost = 3;
 constexpr std::size_t kBeam = 24;
 constexpr std::size_t kFillsPerGap = 8;
 // The best readings of the beam, in which pairs are looked for that vanished.
-constexpr std::size_t kVanishedFrom = 6;
+constexpr std::size_t kVanishedFrom = 4;
 // Of those, the best readings in which a second pair is looked for.
-constexpr std::size_t kTwiceFrom = 6;
+constexpr std::size_t kTwiceFrom = 1;
 // The characters a vanished pair can complete after each lead byte, the most common first.
 constexpr std::size_t kInsideCharacters = 64;
 // The characters kept when a character's lost bytes could be several.
 constexpr std::size_t kChoicesPerCharacter = 3;
 // Beyond this many ways of filling a character's lost bytes, only the most common characters
 // that fit are tried, this many of them.
-constexpr std::size_t kEnumeratedAtMost = 256;
+constexpr std::size_t kEnumeratedAtMost = 160;
+// Of the characters after one lead byte, the most common this many are looked through.
+constexpr std::size_t kScannedAtMost = 256;
 // Pairs may have vanished this many tokens before a place where the plain reading breaks.
-constexpr std::size_t kDropReach = 4;
+constexpr std::size_t kDropReach = 2;
 // At most one character in this many (and one more) may be guessed.
 constexpr std::size_t kCharactersPerRepair = 2;
 
@@ -268,14 +270,14 @@ class Repairer {
     std::vector<Reading> beam(1);
     std::vector<Reading> next;
     for (std::size_t k = 0; k < tokens_.size(); ++k) {
-      if (near_break_[k]) AddVanished(beam);
+      if (near_break_[k]) AddVanished(beam, FirstByte(k));
       next.clear();
       for (const Reading& r : beam) Step(r, k, next);
       Keep(next, kBeam);
       beam.swap(next);
       if (beam.empty()) return std::nullopt;
     }
-    if (!tokens_.empty() && near_break_.back()) AddVanished(beam);
+    if (!tokens_.empty() && near_break_.back()) AddVanished(beam, -1);
     const Reading* best = nullptr;
     float best_score = 0;
     for (const Reading& r : beam) {
@@ -342,11 +344,10 @@ class Repairer {
     return last == 0xFF0C || last == 0x3001 ? kPauseAtEndCost : 0;
   }
 
-  // The first byte after token k: negative at the end, and when it is "?", which may stand for
-  // any byte.
-  int NextByte(std::size_t k) const {
-    if (k + 1 >= tokens_.size()) return -1;
-    const Token& t = tokens_[k + 1];
+  // The first byte of token k: -1 past the end, -2 for "?", which may stand for any byte.
+  int FirstByte(std::size_t k) const {
+    if (k >= tokens_.size()) return -1;
+    const Token& t = tokens_[k];
     return t.question ? -2 : t.bytes[0];
   }
 
@@ -405,8 +406,10 @@ class Repairer {
     if (n == 3 && product > kEnumeratedAtMost) {
       // Too many to try each: the most common characters that the sets allow.
       for (std::uint64_t leads = r.pending[0].bits; leads != 0; leads &= leads - 1) {
+        const std::vector<char32_t>& common = CharactersAfter(0xC0 | std::countr_zero(leads));
         std::size_t found = 0;
-        for (const char32_t c : CharactersAfter(0xC0 | std::countr_zero(leads))) {
+        for (std::size_t k = 0; k < std::min(common.size(), kScannedAtMost); ++k) {
+          const char32_t c = common[k];
           if ((r.pending[1].bits >> (c >> 6 & 0x3F) & 1) == 0 ||
               (r.pending[2].bits >> (c & 0x3F) & 1) == 0) {
             continue;
@@ -493,31 +496,44 @@ class Repairer {
     // "?" inside a character: a byte lost on its own, any that GBK would not have paired with
     // the byte after it; or a user-defined pair.
     std::vector<Reading> fills;
-    const int next = NextByte(k);
+    LostByte(r, FirstByte(k + 1), fills);
+    PairFills(r, fills);
+    AddRepairs(fills, out);
+  }
+
+  // r with a continuation byte put back, any that GBK would not have paired with next.
+  void LostByte(const Reading& r, int next, std::vector<Reading>& fills) {
     std::uint64_t lost = 0;
     for (unsigned x = 0x80; x <= 0xBF; ++x) {
       if (next == -2 || LostAlone(x, next)) lost |= std::uint64_t{1} << (x - 0x80);
     }
     if (lost != 0) Feed(r, {0x80, lost}, fills);
-    PairFills(r, fills);
-    AddRepairs(fills, out);
   }
 
-  // The beam with the readings where one or two user-defined pairs vanished at this place.
-  void AddVanished(std::vector<Reading>& beam) {
+  // The beam with the readings where bytes vanished before a byte next (-1 at the end): once
+  // or twice, a user-defined pair or a byte that a decoder left out.
+  void AddVanished(std::vector<Reading>& beam, int next) {
     std::vector<Reading> once;
-    for (std::size_t k = 0; k < std::min(beam.size(), kVanishedFrom); ++k) Vanished(beam[k], once);
+    for (std::size_t k = 0; k < std::min(beam.size(), kVanishedFrom); ++k) {
+      Vanished(beam[k], next, once);
+    }
     Keep(once, kFillsPerGap);
+    // A second only where the first left a character open.
     std::vector<Reading> twice;
-    for (std::size_t k = 0; k < std::min(once.size(), kTwiceFrom); ++k) Vanished(once[k], twice);
+    std::size_t tried = 0;
+    for (std::size_t k = 0; k < once.size() && tried < kTwiceFrom; ++k) {
+      if (once[k].pending_size == 0) continue;
+      Vanished(once[k], next, twice);
+      ++tried;
+    }
     beam.insert(beam.end(), once.begin(), once.end());
     beam.insert(beam.end(), twice.begin(), twice.end());
   }
 
-  // The readings after r with a user-defined pair that vanished before the next token.
-  void Vanished(const Reading& r, std::vector<Reading>& out) {
+  void Vanished(const Reading& r, int next, std::vector<Reading>& out) {
     if (r.pending_size == 0) return;
     std::vector<Reading> fills;
+    LostByte(r, next, fills);
     PairFills(r, fills);
     AddRepairs(fills, out);
   }

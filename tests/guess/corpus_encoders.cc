@@ -133,8 +133,10 @@ Text HexGbkSpaced(const Text& text) {
 
 Text Mojibake(const Text& text) { return Gb2312ToUtf8(text); }
 // UTF-8 shown as GBK by a decoder without GBK's user-defined areas, which turns each byte it
-// cannot place into "?" (errors="replace" in Python), or drops the characters there.
-Text MojibakeLossy(const Text& text, bool drop) {
+// cannot place into "?" (errors="replace" in Python) or leaves it out (errors="ignore"); or
+// one that shows those areas, from which the copy drops the characters there.
+enum class Loss { kReplaced, kIgnored, kDropped };
+Text MojibakeLossy(const Text& text, Loss loss) {
   const std::string bytes(Gb2312ToUtf8(text).View());
   std::string out;
   for (std::size_t i = 0; i < bytes.size();) {
@@ -149,17 +151,18 @@ Text MojibakeLossy(const Text& text, bool drop) {
     if (pair.size() == 1 && pair[0] != 0xFFFD && !user_defined && lead != 0x80) {
       out += bytes.substr(i, 2);
       i += 2;
-    } else if (drop && user_defined) {
+    } else if (loss == Loss::kDropped && user_defined) {
       i += 2;  // the character vanished
     } else {
-      out += '?';
+      if (loss != Loss::kIgnored) out += '?';
       i += 1;
     }
   }
   return Text(out);
 }
-Text MojibakeReplaced(const Text& text) { return MojibakeLossy(text, false); }
-Text MojibakeDropped(const Text& text) { return MojibakeLossy(text, true); }
+Text MojibakeReplaced(const Text& text) { return MojibakeLossy(text, Loss::kReplaced); }
+Text MojibakeIgnored(const Text& text) { return MojibakeLossy(text, Loss::kIgnored); }
+Text MojibakeDropped(const Text& text) { return MojibakeLossy(text, Loss::kDropped); }
 Text Big5(const Text& text) { return TraditionalToBig5(text); }
 // ECMAScript's escape(), as a page's script writes it.
 Text ScriptEscape(const Text& text) {
@@ -357,6 +360,7 @@ const std::vector<Encoder>& Encoders() {
       {"mojibake", Mojibake, false},
       {"mojibake_replaced", MojibakeReplaced, false},
       {"mojibake_dropped", MojibakeDropped, false},
+      {"mojibake_ignored", MojibakeIgnored, false},
       {"big5", Big5, false},
       {"script_escape", ScriptEscape, true},
       {"ncr", Ncr, false},

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
   PrintTable("kind of text", by_kind);
   PrintTable("layers", by_layers);
   std::printf("\noverall top-1: %.1f%% of %d cases\n", 100.0 * all.right / all.total, all.total);
-  std::printf("without the lossy families (mojibake_replaced, mojibake_dropped): %.1f%% of %d\n",
+  std::printf("without the lossy families (mojibake_replaced, _ignored, _dropped): %.1f%% of %d\n",
               100.0 * lossless.right / lossless.total, lossless.total);
 
   std::map<std::string, Tally> noise;
