@@ -167,6 +167,25 @@ ChineseModel ChineseModel::FromWordList(const std::string& path) {
     model.log_follow_total_[code] =
         static_cast<float>(follow[code] > 0 ? std::log(follow[code]) : 0);
   }
+
+  // Each character's strongest followers: its pairs are next to each other, sorted by key.
+  model.top_start_.assign(kCodes + 1, 0);
+  std::vector<std::pair<float, std::uint16_t>> group;
+  for (std::size_t k = 0; k < model.pairs_.size();) {
+    const std::uint32_t previous = model.pairs_[k].first >> 16;
+    group.clear();
+    for (; k < model.pairs_.size() && model.pairs_[k].first >> 16 == previous; ++k) {
+      group.emplace_back(model.pairs_[k].second,
+                         static_cast<std::uint16_t>(model.pairs_[k].first & 0xFFFF));
+    }
+    const std::size_t kept = std::min(group.size(), kTopFollowers);
+    std::partial_sort(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(kept), group.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t g = 0; g < kept; ++g) model.top_followers_.push_back(group[g].second);
+    model.top_start_[previous + 1] = static_cast<std::uint32_t>(kept);
+  }
+  for (std::size_t code = 0; code < kCodes; ++code)
+    model.top_start_[code + 1] += model.top_start_[code];
   return model;
 }
 

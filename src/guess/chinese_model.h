@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,13 @@ class ChineseModel {
   // ln P(next | previous) of two folded characters, mixed with P(next) so it is never 0.
   float LogProbabilityAfter(std::uint16_t previous, std::uint16_t next) const;
   bool HasWordList() const { return !pairs_.empty(); }
+  // The folded characters seen most often after a folded character inside words, the most
+  // often first; at most kTopFollowers of them.
+  static constexpr std::size_t kTopFollowers = 32;
+  std::span<const std::uint16_t> TopFollowers(std::uint16_t previous) const {
+    return std::span<const std::uint16_t>(top_followers_)
+        .subspan(top_start_[previous], top_start_[previous + 1u] - top_start_[previous]);
+  }
 
  private:
   ChineseModel();
@@ -42,6 +50,8 @@ class ChineseModel {
   std::vector<float> log_follow_total_;  // ln of how often a character starts a pair
   // (previous << 16 | next, weight) of every pair inside a word, sorted.
   std::vector<std::pair<std::uint32_t, float>> pairs_;
+  std::vector<std::uint16_t> top_followers_;
+  std::vector<std::uint32_t> top_start_;  // [previous]: where its followers begin; one more
 };
 
 }  // namespace quillet

@@ -118,6 +118,19 @@ std::uint16_t GbkCodeOf(char32_t character) {
   return character < codes.size() ? codes[character] : 0;
 }
 
+char32_t GbkCharacter(std::uint16_t code) {
+  // Read off the table above: each character GBK has, at its code.
+  static const std::vector<char16_t> characters = [] {
+    std::vector<char16_t> table(0x10000, 0);
+    for (char32_t c = 0x80; c < 0x10000; ++c) {
+      const std::uint16_t at = GbkCodeOf(c);
+      if (at > 0xFF && table[at] == 0) table[at] = static_cast<char16_t>(c);
+    }
+    return table;
+  }();
+  return characters[code];
+}
+
 GbkChar GbkCharAt(std::string_view text, std::size_t at) {
   const auto lead = static_cast<unsigned char>(text[at]);
   if (lead < 0x80) return {lead, 1, AsciiKind(lead)};

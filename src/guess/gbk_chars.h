@@ -37,6 +37,8 @@ GbkChar GbkCharAt(std::string_view text, std::size_t at);
 // The GBK code of a character of the Basic Multilingual Plane: its byte below 80, else lead << 8
 // | trail (80 for the euro sign); 0 when GBK lacks it.
 std::uint16_t GbkCodeOf(char32_t character);
+// The character of a GBK code of two bytes; 0 when there is none.
+char32_t GbkCharacter(std::uint16_t code);
 
 // The 3,755 characters of everyday text: GB2312 level 1.
 constexpr bool IsCommonHan(std::uint16_t code) {

@@ -26,6 +26,10 @@ constexpr char32_t kReplacement = 0xFFFD;
 constexpr float kAsciiCost = -6;
 constexpr float kOtherCost = -18;
 constexpr float kRepairCost = -4;
+// A pair that vanished costs less than a byte left out: it is what a copy from a page does to
+// the characters it cannot show, the common way for bytes to go.
+constexpr float kVanishedPairCost = -3;
+constexpr float kLeftOutCost = -8;
 constexpr float kOtherScriptCost = -3;
 constexpr float kPauseAtEndCost = -5;
 constexpr int kLeanMost = 3;
@@ -35,14 +39,14 @@ constexpr std::size_t kFillsPerGap = 8;
 // The best readings of the beam, in which pairs are looked for that vanished.
 constexpr std::size_t kVanishedFrom = 4;
 // Of those, the best readings in which a second pair is looked for.
-constexpr std::size_t kTwiceFrom = 1;
+constexpr std::size_t kTwiceFrom = 2;
 // The characters a vanished pair can complete after each lead byte, the most common first.
 constexpr std::size_t kInsideCharacters = 64;
 // The characters kept when a character's lost bytes could be several.
 constexpr std::size_t kChoicesPerCharacter = 3;
 // Beyond this many ways of filling a character's lost bytes, only the most common characters
 // that fit are tried, this many of them.
-constexpr std::size_t kEnumeratedAtMost = 160;
+constexpr std::size_t kEnumeratedAtMost = 64;
 // Of the characters after one lead byte, the most common this many are looked through.
 constexpr std::size_t kScannedAtMost = 256;
 // Pairs may have vanished this many tokens before a place where the plain reading breaks.
@@ -76,7 +80,8 @@ const PairTable& Pairs() {
         t->kind[lead << 8 | trail] = user_defined ? PairKind::kUserDefined : PairKind::kKept;
         if (!user_defined || !IsContinuation(lead)) continue;
         if (IsContinuation(trail)) t->inside.push_back({std::uint8_t(lead), std::uint8_t(trail)});
-        if (trail >= 0xC2 && trail <= 0xF4) {
+        // The next character is taken for one of three bytes, as nearly every Chinese one is.
+        if (trail >= 0xE0 && trail <= 0xEF) {
           if (t->across.empty() || t->across.back().first != lead) t->across.emplace_back(lead, 0);
           t->across.back().second |= std::uint64_t{1} << (trail - 0xC0);
         }
@@ -225,6 +230,9 @@ constexpr std::uint64_t kLeadsOfTwo = Range(0x02, 0x1F);
 constexpr std::uint64_t kLeadsOfThree = Range(0x20, 0x2F);
 constexpr std::uint64_t kLeadsOfFour = Range(0x30, 0x34);
 
+// What went missing without a trace: single bytes a decoder left out, or user-defined pairs.
+enum class Vanish : std::uint8_t { kNone, kBytes, kPairs };
+
 // A reading so far: the bytes of a character not yet whole, the last Chinese character (for
 // the next one's cost), its score, and where its characters are kept.
 struct Reading {
@@ -232,14 +240,15 @@ struct Reading {
   std::uint8_t pending_size = 0;
   std::uint8_t needed = 0;  // the bytes of the pending character in all
   std::uint16_t last_han = 0;
-  std::int8_t lean = 0;  // towards simplified (above 0) or traditional characters so far
+  std::int8_t lean = 0;             // towards simplified (above 0) or traditional characters so far
+  Vanish vanished = Vanish::kNone;  // what it took for bytes that left no "?"
   std::int32_t repairs = 0;
   float score = 0;
   std::int32_t node = -1;
 
   bool SameState(const Reading& other) const {
     return pending_size == other.pending_size && needed == other.needed &&
-           last_han == other.last_han &&
+           last_han == other.last_han && vanished == other.vanished &&
            std::equal(pending.begin(), pending.begin() + pending_size, other.pending.begin());
   }
 };
@@ -404,7 +413,8 @@ class Repairer {
     std::size_t product = 1;
     for (std::size_t at = 0; at < n; ++at) product *= std::popcount(r.pending[at].bits);
     if (n == 3 && product > kEnumeratedAtMost) {
-      // Too many to try each: the most common characters that the sets allow.
+      // Too many to try each: the most common characters that the sets allow, and those that
+      // often follow the character before.
       for (std::uint64_t leads = r.pending[0].bits; leads != 0; leads &= leads - 1) {
         const std::vector<char32_t>& common = CharactersAfter(0xC0 | std::countr_zero(leads));
         std::size_t found = 0;
@@ -418,13 +428,11 @@ class Repairer {
           if (++found == kEnumeratedAtMost) break;
         }
       }
+      AddFollowers(r, {r.pending[0], r.pending[1], r.pending[2]}, false, choices);
     } else {
       walk(walk, 0);
     }
-    const std::size_t keep = std::min(choices.size(), kChoicesPerCharacter);
-    std::partial_sort(choices.begin(), choices.begin() + static_cast<std::ptrdiff_t>(keep),
-                      choices.end(),
-                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    const std::size_t keep = KeepBest(choices, kChoicesPerCharacter);
     for (std::size_t k = 0; k < keep; ++k) {
       Reading whole = r;
       whole.pending_size = 0;
@@ -432,6 +440,43 @@ class Repairer {
       Complete(whole, choices[k].second, choices[k].first);
       out.push_back(whole);
     }
+  }
+
+  // The characters of three bytes that often follow r's last Chinese character, where the
+  // sets allow their bytes (and, for a pair that vanished, its last two bytes are one): the
+  // words a character begins, which the most common characters alone may miss.
+  void AddFollowers(const Reading& r, const std::array<ByteSet, 3>& sets, bool user_defined_tail,
+                    std::vector<std::pair<float, char32_t>>& choices) {
+    if (r.last_han == 0) return;
+    const ChineseModel& model = ChineseModel::Standard();
+    const auto has = [](const ByteSet& set, unsigned b) {
+      return (b & 0xC0) == set.base && (set.bits >> (b & 0x3F) & 1) != 0;
+    };
+    for (const std::uint16_t code : model.TopFollowers(model.Fold(r.last_han))) {
+      const char32_t c = GbkCharacter(code);
+      if (c < 0x800) continue;
+      const unsigned lead = 0xE0 | c >> 12;
+      const unsigned middle = 0x80 | (c >> 6 & 0x3F);
+      const unsigned last = 0x80 | (c & 0x3F);
+      if (!has(sets[0], lead) || !has(sets[1], middle) || !has(sets[2], last)) continue;
+      if (user_defined_tail && Pairs().kind[middle << 8 | last] != PairKind::kUserDefined) continue;
+      choices.emplace_back(CharacterCost(r, c), c);
+    }
+  }
+
+  // Puts the best count choices first, each character once; returns how many there are.
+  static std::size_t KeepBest(std::vector<std::pair<float, char32_t>>& choices, std::size_t count) {
+    const auto better = [](const auto& a, const auto& b) {
+      return a.first > b.first || (a.first == b.first && a.second < b.second);
+    };
+    // A character is there at most twice (common, and a follower): twice the count will do.
+    const auto sorted = static_cast<std::ptrdiff_t>(std::min(choices.size(), 2 * count));
+    std::partial_sort(choices.begin(), choices.begin() + sorted, choices.end(), better);
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(sorted) && kept < count; ++k) {
+      if (kept == 0 || choices[k].second != choices[kept - 1].second) choices[kept++] = choices[k];
+    }
+    return kept;
   }
 
   // How well c reads after r: its cost, and a text keeps to one script. Where the bytes leave
@@ -498,7 +543,7 @@ class Repairer {
     std::vector<Reading> fills;
     LostByte(r, FirstByte(k + 1), fills);
     PairFills(r, fills);
-    AddRepairs(fills, out);
+    AddRepairs(fills, kRepairCost, Vanish::kNone, out);
   }
 
   // r with a continuation byte put back, any that GBK would not have paired with next.
@@ -517,32 +562,41 @@ class Repairer {
     for (std::size_t k = 0; k < std::min(beam.size(), kVanishedFrom); ++k) {
       Vanished(beam[k], next, once);
     }
-    Keep(once, kFillsPerGap);
-    // A second only where the first left a character open.
+    // A second only where the first left a character open, in the best readings of each kind.
     std::vector<Reading> twice;
-    std::size_t tried = 0;
-    for (std::size_t k = 0; k < once.size() && tried < kTwiceFrom; ++k) {
-      if (once[k].pending_size == 0) continue;
-      Vanished(once[k], next, twice);
-      ++tried;
+    std::size_t tried[3] = {0, 0, 0};
+    for (const Reading& r : once) {
+      std::size_t& of_kind = tried[static_cast<std::size_t>(r.vanished)];
+      if (r.pending_size == 0 || of_kind == kTwiceFrom) continue;
+      Vanished(r, next, twice);
+      ++of_kind;
     }
     beam.insert(beam.end(), once.begin(), once.end());
     beam.insert(beam.end(), twice.begin(), twice.end());
   }
 
+  // A text went through one kind of loss or the other: a reading that has taken one for a
+  // vanished byte keeps to it.
   void Vanished(const Reading& r, int next, std::vector<Reading>& out) {
     if (r.pending_size == 0) return;
     std::vector<Reading> fills;
-    LostByte(r, next, fills);
-    PairFills(r, fills);
-    AddRepairs(fills, out);
+    if (r.vanished != Vanish::kPairs) {
+      LostByte(r, next, fills);
+      AddRepairs(fills, kLeftOutCost, Vanish::kBytes, out);
+      fills.clear();
+    }
+    if (r.vanished != Vanish::kBytes) {
+      PairFills(r, fills);
+      AddRepairs(fills, kVanishedPairCost, Vanish::kPairs, out);
+    }
   }
 
-  void AddRepairs(std::vector<Reading>& fills, std::vector<Reading>& out) {
+  void AddRepairs(std::vector<Reading>& fills, float cost, Vanish kind, std::vector<Reading>& out) {
     Keep(fills, kFillsPerGap);
     for (Reading& f : fills) {
-      f.score += kRepairCost;
+      f.score += cost;
       ++f.repairs;
+      if (kind != Vanish::kNone) f.vanished = kind;
       out.push_back(f);
     }
   }
@@ -560,10 +614,9 @@ class Repairer {
           choices.emplace_back(CharacterCost(r, c), c);
         }
       }
-      const std::size_t keep = std::min(choices.size(), kFillsPerGap);
-      std::partial_sort(choices.begin(), choices.begin() + static_cast<std::ptrdiff_t>(keep),
-                        choices.end(),
-                        [](const auto& a, const auto& b) { return a.first > b.first; });
+      constexpr ByteSet kAny{0x80, ~std::uint64_t{0}};
+      AddFollowers(r, {r.pending[0], kAny, kAny}, true, choices);
+      const std::size_t keep = KeepBest(choices, kFillsPerGap);
       for (std::size_t k = 0; k < keep; ++k) {
         Reading whole = r;
         whole.pending_size = 0;
