@@ -12,12 +12,14 @@
 #include <unicode/unistr.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -167,6 +169,10 @@ std::optional<std::size_t> WellFormedUtf8Length(std::string_view bytes) {
     if (b < 0x80) {
       ++count;
       ++i;
+    } else if (b > 0xE0 && b < 0xEF && b != 0xED && i + 2 < n && continuation(i + 1) &&
+               continuation(i + 2)) {
+      ++count;  // the common case of Chinese text, whose checks below cannot fail
+      i += 3;
     } else if (b >= 0xC2 && b <= 0xDF && i + 1 < n && continuation(i + 1)) {
       ++count;
       i += 2;
@@ -309,20 +315,47 @@ std::optional<Filled> DecodeInto(std::uint32_t code_page, std::string_view bytes
     const auto [written, read] = tables->DecodeInto(bytes, wide, capacity);
     return Filled{written, read == bytes.size()};
   }
-  // UTF-8 straight into a buffer that memory holds as units, when all of it fits; a cut is
-  // left to the whole conversion, which keeps surrogate pairs together. ICU is given no more
-  // room than the units take, so that it writes no terminator after them.
-  const bool as_units = std::endian::native == std::endian::little &&
-                        reinterpret_cast<std::uintptr_t>(wide) % alignof(UChar) == 0;
-  if (code_page != kCpUtf8 || !as_units) return std::nullopt;
-  const std::size_t needed = DecodedLength(code_page, bytes);
-  if (needed > capacity || needed > INT32_MAX) return std::nullopt;
-  int32_t length = 0;
-  UErrorCode error = U_ZERO_ERROR;
-  u_strFromUTF8WithSub(reinterpret_cast<UChar*>(wide), static_cast<int32_t>(needed), &length,
-                       bytes.data(), static_cast<int32_t>(bytes.size()), 0xFFFD, nullptr, &error);
-  if (U_FAILURE(error)) return std::nullopt;
-  return Filled{static_cast<std::size_t>(length), true};
+  if (code_page != kCpUtf8) return std::nullopt;
+  // UTF-8 by ICU's own macro, which replaces each maximal ill-formed part with one U+FFFD as
+  // its string functions do: one pass, whole characters within the room, nothing after them.
+  const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const auto n = static_cast<int32_t>(std::min<std::size_t>(bytes.size(), INT32_MAX));
+  std::size_t written = 0;
+  const auto put = [wide, &written](UChar32 unit) {
+    const std::array<unsigned char, 2> low_first = {static_cast<unsigned char>(unit & 0xFF),
+                                                    static_cast<unsigned char>(unit >> 8 & 0xFF)};
+    std::memcpy(wide + 2 * written, low_first.data(), 2);  // one store
+    ++written;
+  };
+  int32_t i = 0;
+  while (i < n) {
+    const int32_t at = i;
+    UChar32 c = in[i];
+    // ASCII and whole characters of three bytes, nearly all of Chinese text, without the
+    // macro's general steps.
+    if (c < 0x80) {
+      ++i;
+    } else if ((c & 0xF0) == 0xE0 && i + 2 < n && (in[i + 1] & 0xC0) == 0x80 &&
+               (in[i + 2] & 0xC0) == 0x80 &&
+               (c = (c & 0x0F) << 12 | (in[i + 1] & 0x3F) << 6 | (in[i + 2] & 0x3F)) >= 0x800 &&
+               !U_IS_SURROGATE(c)) {
+      i += 3;
+    } else {
+      U8_NEXT(in, i, n, c);
+      if (c < 0) c = 0xFFFD;
+    }
+    if (written + U16_LENGTH(c) > capacity) {
+      i = at;
+      break;
+    }
+    if (c <= 0xFFFF) {
+      put(c);
+    } else {
+      put(U16_LEAD(c));
+      put(U16_TRAIL(c));
+    }
+  }
+  return Filled{written, i == n && bytes.size() <= INT32_MAX};
 }
 
 std::optional<Filled> EncodeInto(std::uint32_t code_page, std::u16string_view units,

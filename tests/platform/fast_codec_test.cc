@@ -118,12 +118,12 @@ TEST(FastCodecTest, IntoABufferGoesAsFarAsTheWholeConversionWithinItsRoom) {
         std::string wide(2 * room + 2, kUntouched);
         const auto filled =
             DecodeInto(code_page, bytes, reinterpret_cast<unsigned char*>(wide.data()), room);
-        if (code_page == 65001 && room < units.size()) {
-          ASSERT_FALSE(filled) << "a cut of UTF-8 is left to the whole conversion";
-          continue;
-        }
         ASSERT_TRUE(filled) << code_page;
-        const std::u16string start = units.substr(0, room);
+        // Whole characters: a surrogate pair is never cut.
+        std::size_t fit = std::min(room, units.size());
+        if (fit > 0 && fit < units.size() && units[fit - 1] >= 0xD800 && units[fit - 1] <= 0xDBFF)
+          --fit;
+        const std::u16string start = units.substr(0, fit);
         ASSERT_EQ(filled->whole, room >= units.size()) << code_page << Hex(bytes);
         ASSERT_EQ(UnitsOfWideBytes(wide.substr(0, 2 * filled->count)), start) << Hex(bytes);
         ASSERT_EQ(wide.substr(2 * filled->count),
