@@ -13,9 +13,9 @@
 #include "platform/edge_encoding.h"
 
 // The text is UTF-8 whose bytes went through GBK two at a time: a pair GBK has came through as
-// it is, a byte that began a pair GBK rejects became "?", and a pair in GBK's user-defined
-// area either became "?" or vanished. Reading it back is a search over the original's bytes:
-// every way of putting back what was lost that the text allows, scored by how Chinese reads,
+// it is, a byte that began a pair GBK rejects became "?" or was left out, and a pair in GBK's
+// user-defined area either became "?" or vanished. Reading it back is a search over the original's
+// bytes: every way of putting back what was lost that the text allows, scored by how Chinese reads,
 // character after character, with a beam of the best readings so far.
 
 namespace quillet {
@@ -36,9 +36,9 @@ constexpr int kLeanMost = 3;
 // Readings kept at each step, and the ways of filling one gap that are tried in each.
 constexpr std::size_t kBeam = 24;
 constexpr std::size_t kFillsPerGap = 8;
-// The best readings of the beam, in which pairs are looked for that vanished.
+// The best readings of the beam, in which bytes are looked for that vanished without a trace.
 constexpr std::size_t kVanishedFrom = 4;
-// Of those, the best readings in which a second pair is looked for.
+// Of those, the best readings of each kind in which a second loss is looked for.
 constexpr std::size_t kTwiceFrom = 2;
 // The characters a vanished pair can complete after each lead byte, the most common first.
 constexpr std::size_t kInsideCharacters = 64;
@@ -49,7 +49,7 @@ constexpr std::size_t kChoicesPerCharacter = 3;
 constexpr std::size_t kEnumeratedAtMost = 64;
 // Of the characters after one lead byte, the most common this many are looked through.
 constexpr std::size_t kScannedAtMost = 256;
-// Pairs may have vanished this many tokens before a place where the plain reading breaks.
+// Bytes may have vanished this many tokens before a place where the plain reading breaks.
 constexpr std::size_t kDropReach = 2;
 // At most one character in this many (and one more) may be guessed.
 constexpr std::size_t kCharactersPerRepair = 2;
@@ -99,7 +99,6 @@ bool LostAlone(unsigned x, int next) {
   return Pairs().kind[x << 8 | static_cast<unsigned>(next)] != PairKind::kKept;
 }
 
-// Cost is defined below.
 float Cost(std::uint16_t previous, char32_t c);
 
 // Every character of three bytes that begins with lead (E0 to EF), the most common first.
