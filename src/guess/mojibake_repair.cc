@@ -127,16 +127,12 @@ const std::vector<char32_t>& InsideCharacters(unsigned lead) {
   static const auto* const table = [] {
     auto* t = new std::array<std::vector<char32_t>, 16>();
     for (unsigned l = 0xE0; l <= 0xEF; ++l) {
-      std::vector<std::pair<float, char32_t>> ranked;
-      for (const auto& [x, y] : Pairs().inside) {
-        const char32_t c = (l & 0x0F) << 12 | (x & 0x3F) << 6 | (y & 0x3F);
-        if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) ranked.emplace_back(Cost(0, c), c);
+      std::vector<char32_t>& inside = (*t)[l - 0xE0];
+      for (const char32_t c : CharactersAfter(l)) {
+        if (inside.size() == kInsideCharacters) break;
+        const unsigned pair = (0x80 | (c >> 6 & 0x3F)) << 8 | (0x80 | (c & 0x3F));
+        if (Pairs().kind[pair] == PairKind::kUserDefined) inside.push_back(c);
       }
-      std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-        return a.first > b.first || (a.first == b.first && a.second < b.second);
-      });
-      ranked.resize(std::min(ranked.size(), kInsideCharacters));
-      for (const auto& choice : ranked) (*t)[l - 0xE0].push_back(choice.second);
     }
     return t;
   }();
@@ -431,14 +427,7 @@ class Repairer {
     } else {
       walk(walk, 0);
     }
-    const std::size_t keep = KeepBest(choices, kChoicesPerCharacter);
-    for (std::size_t k = 0; k < keep; ++k) {
-      Reading whole = r;
-      whole.pending_size = 0;
-      whole.needed = 0;
-      Complete(whole, choices[k].second, choices[k].first);
-      out.push_back(whole);
-    }
+    CompleteWithBest(r, choices, kChoicesPerCharacter, out);
   }
 
   // The characters of three bytes that often follow r's last Chinese character, where the
@@ -463,19 +452,27 @@ class Repairer {
     }
   }
 
-  // Puts the best count choices first, each character once; returns how many there are.
-  static std::size_t KeepBest(std::vector<std::pair<float, char32_t>>& choices, std::size_t count) {
+  // r with its pending character completed by each of the best count choices, each character
+  // once, into out.
+  void CompleteWithBest(const Reading& r, std::vector<std::pair<float, char32_t>>& choices,
+                        std::size_t count, std::vector<Reading>& out) {
     const auto better = [](const auto& a, const auto& b) {
       return a.first > b.first || (a.first == b.first && a.second < b.second);
     };
     // A character is there at most twice (common, and a follower): twice the count will do.
-    const auto sorted = static_cast<std::ptrdiff_t>(std::min(choices.size(), 2 * count));
-    std::partial_sort(choices.begin(), choices.begin() + sorted, choices.end(), better);
+    const std::size_t sorted = std::min(choices.size(), 2 * count);
+    std::partial_sort(choices.begin(), choices.begin() + static_cast<std::ptrdiff_t>(sorted),
+                      choices.end(), better);
     std::size_t kept = 0;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(sorted) && kept < count; ++k) {
-      if (kept == 0 || choices[k].second != choices[kept - 1].second) choices[kept++] = choices[k];
+    for (std::size_t k = 0; k < sorted && kept < count; ++k) {
+      if (k > 0 && choices[k].second == choices[k - 1].second) continue;
+      Reading whole = r;
+      whole.pending_size = 0;
+      whole.needed = 0;
+      Complete(whole, choices[k].second, choices[k].first);
+      out.push_back(whole);
+      ++kept;
     }
-    return kept;
   }
 
   // How well c reads after r: its cost, and a text keeps to one script. Where the bytes leave
@@ -615,14 +612,7 @@ class Repairer {
       }
       constexpr ByteSet kAny{0x80, ~std::uint64_t{0}};
       AddFollowers(r, {r.pending[0], kAny, kAny}, true, choices);
-      const std::size_t keep = KeepBest(choices, kFillsPerGap);
-      for (std::size_t k = 0; k < keep; ++k) {
-        Reading whole = r;
-        whole.pending_size = 0;
-        whole.needed = 0;
-        Complete(whole, choices[k].second, choices[k].first);
-        fills.push_back(whole);
-      }
+      CompleteWithBest(r, choices, kFillsPerGap, fills);
       return;
     }
     for (const auto& [x, leads] : Pairs().across) FeedTwo(r, ByteSet::Of(x), {0xC0, leads}, fills);

@@ -18,6 +18,10 @@ namespace internal {
 extern PumpEventsHook installed_hook;
 }  // namespace internal
 
+// Whether a hook is installed: without one PumpEvents does nothing, and nothing can install one
+// while a transform runs, so a loop may leave its calls out.
+inline bool PumpEventsHookInstalled() { return internal::installed_hook.function != nullptr; }
+
 // Lets the user-interface thread handle its pending events. Inline: the transforms call it once
 // per byte or group, and without a window it is a test and nothing more.
 inline void PumpEvents() {

@@ -97,9 +97,7 @@ ByteString Base64Decode(Text& text) {
   bool previous_whole = false;  // the group before was a whole one, its slots not yet written
   const std::size_t whole_groups = length / 4;
   std::size_t g = 0;
-  // With no hook installed nothing can install one before this loop ends, so the calls of
-  // PumpEvents that it leaves out would have done nothing.
-  if (internal::installed_hook.function == nullptr) {
+  if (!PumpEventsHookInstalled()) {  // the calls of PumpEvents left out would do nothing
     g = DecodeWholePairs(in, whole_groups, out);
     out += 3 * g;
     previous_whole = g > 0;
