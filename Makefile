@@ -6,8 +6,10 @@
 #   make bench-peers   our transforms beside the standard tools, on the same bytes
 #   make fuzz    each fuzz target for FUZZ_SECONDS seconds (clang)
 #   make guess-corpus   how the guess does on its whole corpus, family by family
-#   make package        the Debian package build/quillet_VERSION_ARCH.deb
+#   make package        the Debian packages build/quillet-report_VERSION_ARCH.deb and
+#                       build/quillet_VERSION_ARCH.deb
 #   make format-check   whether every source file is as clang-format lays it out
+#   make tables         writes the generated tables again from ICU and libxml2
 
 BUILD       := build
 ASAN_BUILD  := build-asan
@@ -18,7 +20,7 @@ SAMPLE_TEXT ?= 中文 ab,c
 
 CMAKE_GENERATE = cmake -S . -G Ninja -Wno-dev --log-level=WARNING
 
-.PHONY: run test bench bench-peers fuzz guess-corpus package format-check deps fuzz-deps \
+.PHONY: run test bench bench-peers fuzz guess-corpus package format-check tables deps fuzz-deps \
   bench-deps package-deps build clean
 
 deps:
@@ -94,7 +96,14 @@ package: package-deps
 	@mkdir -p $(BUILD)
 	@cd $(PACKAGE_BUILD) && cpack -G DEB -B $(CURDIR)/$(BUILD) > cpack.log || { cat cpack.log; exit 1; }
 	@rm -rf $(BUILD)/_CPack_Packages
-	@ls $(BUILD)/quillet_*.deb
+	@ls $(BUILD)/quillet-report_*.deb $(BUILD)/quillet_*.deb
+
+# The code-page tables, the Chinese script rules, the composition pairs and the HTML entities are
+# committed; this writes them again from today's ICU and libxml2 (make test checks they agree).
+tables: build
+	@$(BUILD)/generate_codec_tables src/codec/generated
+	@$(BUILD)/generate_html_entities src/guess/generated/html_entities.cc
+	@git status --short src/codec/generated src/guess/generated
 
 format-check: deps
 	@git ls-files '*.cc' '*.h' | xargs clang-format --dry-run --Werror

@@ -8,6 +8,7 @@
 
 #include "bench_texts.h"
 #include "guess/guess.h"
+#include "guess/test_language.h"
 #include "transforms/base64_encode.h"
 #include "transforms/url_utf8.h"
 
@@ -26,8 +27,8 @@ Text LayeredText(std::size_t bytes) {
 }
 
 void RunGuess(benchmark::State& state, const Text& text) {
-  GuessOriginal(text);  // the tables, built once
-  for (auto _ : state) benchmark::DoNotOptimize(GuessOriginal(text));
+  const GuessContext& context = StandardGuessContext();  // loaded before the timing
+  for (auto _ : state) benchmark::DoNotOptimize(GuessOriginal(context, text));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(text.View().size()));
   state.counters["text_bytes"] = static_cast<double>(text.View().size());

@@ -9,6 +9,7 @@
 
 #include "bench_texts.h"
 #include "cli/report_tool.h"
+#include "guess/test_language.h"
 #include "platform/edge_encoding.h"
 
 namespace quillet {
@@ -21,7 +22,8 @@ void RunOnText(benchmark::State& state, std::vector<std::string_view> options) {
   options.push_back(text);
   std::FILE* null = std::fopen("/dev/null", "w");
   for (auto _ : state) {
-    if (RunReportTool(options, stdin, null, stderr) != 0) state.SkipWithError("failed");
+    if (RunReportTool(options, stdin, null, stderr, StandardGuessContext) != 0)
+      state.SkipWithError("failed");
   }
   std::fclose(null);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
@@ -48,7 +50,8 @@ void BM_ReportToolJsonLines(benchmark::State& state) {
   const std::vector<std::string_view> options = {"--lines", "--json"};
   for (auto _ : state) {
     std::rewind(input);
-    if (RunReportTool(options, input, null, stderr) != 0) state.SkipWithError("failed");
+    if (RunReportTool(options, input, null, stderr, StandardGuessContext) != 0)
+      state.SkipWithError("failed");
   }
   std::fclose(null);
   std::fclose(input);

@@ -11,6 +11,7 @@
 
 #include "bench_texts.h"
 #include "counting_window.h"
+#include "guess/test_language.h"
 #include "gui/main_window.h"
 #include "platform/edge_encoding.h"
 #include "platform/program_setup.h"
@@ -26,7 +27,7 @@ void BM_ReportWithoutWindow(benchmark::State& state) {
 }
 
 void BM_ReportInWindow(benchmark::State& state) {
-  MainWindow window;
+  MainWindow window(StandardGuessContext());
   window.show();
   const Text text = MixedText(static_cast<std::size_t>(state.range(0)));
   window.SourceBox()->setText(QString::fromStdU16String(Utf16FromGbk(text)));

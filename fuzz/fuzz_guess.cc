@@ -8,14 +8,16 @@
 #include "guess/decoding_steps.h"
 #include "guess/guess.h"
 #include "guess/naturalness.h"
+#include "guess/test_language.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const quillet::Text text(std::string_view(reinterpret_cast<const char*>(data), size));
+  const quillet::GuessContext& context = quillet::StandardGuessContext();
 
   std::vector<quillet::Decoded> decoded;
   for (const quillet::DecodingStep& step : quillet::DecodingSteps()) {
     decoded.clear();
-    step.decode(text, decoded);
+    step.decode(context, text, decoded);
     for (const quillet::Decoded& d : decoded) {
       // A step adds a text of its own, never the text itself, and names itself.
       if (d.text == text || d.name == nullptr || d.lost < 0) __builtin_trap();
@@ -25,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   quillet::GuessLimits limits;
   limits.top = 8;
-  const std::vector<quillet::Candidate> candidates = quillet::GuessOriginal(text, limits);
+  const std::vector<quillet::Candidate> candidates = quillet::GuessOriginal(context, text, limits);
   if (candidates.empty() || candidates.size() > limits.top) __builtin_trap();
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const quillet::Candidate& c = candidates[i];

@@ -1,19 +1,21 @@
 # Where cmake --install puts the programs and what a desktop needs to show them, and the Debian
-# package that make package builds from the same.
+# packages that make package builds from the same: quillet-report (the command-line program and
+# the guess's data, no Qt) and quillet (the window, which depends on it).
 include(GNUInstallDirs)
 
-install(TARGETS quillet-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS quillet-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT report)
+install(FILES ${CMAKE_BINARY_DIR}/language.dat DESTINATION ${CMAKE_INSTALL_DATADIR}/quillet
+        COMPONENT report)
 if(QUILLET_WINDOW)
-  install(TARGETS quillet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS quillet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT window)
+  set(quillet_app_id org.marrowby.Quillet)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/${quillet_app_id}.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT window)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/${quillet_app_id}.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT window)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/${quillet_app_id}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT window)
 endif()
-
-set(quillet_app_id org.marrowby.Quillet)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/${quillet_app_id}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/${quillet_app_id}.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/${quillet_app_id}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The man pages, compressed as Debian keeps them.
 set(quillet_man_pages)
@@ -25,9 +27,19 @@ foreach(page quillet.1 quillet-report.1)
   list(APPEND quillet_man_pages ${CMAKE_CURRENT_BINARY_DIR}/${page}.gz)
 endforeach()
 add_custom_target(man_pages ALL DEPENDS ${quillet_man_pages})
-install(FILES ${quillet_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quillet-report.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT report)
+if(QUILLET_WINDOW)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quillet.1.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT window)
+endif()
 
 set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL report)
+if(QUILLET_WINDOW)
+  list(APPEND CPACK_COMPONENTS_ALL window)
+endif()
 set(CPACK_PACKAGE_NAME quillet)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Marrowby)
@@ -45,10 +57,23 @@ quillet-report prints the same in a terminal, as text or JSON.")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://marrowby.org/quillet/")
-# The libraries from the programs themselves; the data the guess reads, and the font the window
-# shows Chinese with, by name.
+set(CPACK_DEBIAN_REPORT_PACKAGE_NAME quillet-report)
+# Debian's synopsis is the summary above, for both packages.
+set(CPACK_DEBIAN_REPORT_DESCRIPTION
+  "quillet-report, Quillet's command-line program, prints the report of a text
+under 27 transforms (RC4, URL encoding over GBK and UTF-8, Base64, simplified
+and traditional Chinese, BIG5, GBK, UTF-8 and UTF-16 conversions, numeric
+character references and a script engine's escape and unescape) as text or
+JSON, for a text or for each line of its input, and guesses what a text was
+before it was encoded. It needs no window system.")
+set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME quillet)
+set(CPACK_DEBIAN_WINDOW_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+# The libraries from the programs themselves (shlibdeps); the window also needs the font it
+# shows Chinese with, and the command-line package, whose data file its guess reads.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, rime-essay, hunspell-en-us")
+set(CPACK_COMPONENT_WINDOW_DEPENDS report)
+set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "fonts-wqy-microhei")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

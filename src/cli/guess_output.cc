@@ -46,11 +46,12 @@ Text GuessBlocks(const std::vector<Candidate>& candidates) {
 
 }  // namespace
 
-bool WriteGuess(const Text& source, const Options& options, std::FILE* output, std::FILE* errors) {
+bool WriteGuess(const GuessContext& context, const Text& source, const Options& options,
+                std::FILE* output, std::FILE* errors) {
   GuessLimits limits;
   limits.top = static_cast<std::size_t>(options.top);
   const std::vector<Candidate> candidates =
-      source.IsEmpty() ? std::vector<Candidate>() : GuessOriginal(source, limits);
+      source.IsEmpty() ? std::vector<Candidate>() : GuessOriginal(context, source, limits);
   if (options.json) {
     const std::string json = GuessJson(source, candidates);
     std::fwrite(json.data(), 1, json.size(), output);

@@ -6,17 +6,27 @@
 #include <vector>
 
 #include "cli/report_tool.h"
+#include "guess/file_types.h"
+#include "guess/language_data.h"
 #include "platform/program_setup.h"
+
+namespace {
+
+std::variant<quillet::GuessContext, std::string> LoadGuessContext() {
+  std::variant<quillet::LanguageData, std::string> language =
+      quillet::LanguageData::Load(quillet::LanguageDataPath(QUILLET_DATA_FOLDER));
+  if (auto* why = std::get_if<std::string>(&language)) return std::move(*why);
+  return quillet::GuessContext(std::move(std::get<quillet::LanguageData>(language)),
+                               quillet::FileTypes::FromLibmagic());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   quillet::SetUpProgram();
-  if (const quillet::DataCheck check = quillet::CheckIcuData("quillet-report"); check.status != 0) {
-    std::fprintf(stderr, "%s\n", check.message.c_str());
-    return check.status;
-  }
   // A reader that closes the pipe early (| head) shows up as a failed write, which ends the
   // run quietly, instead of a signal.
   std::signal(SIGPIPE, SIG_IGN);
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  return quillet::RunReportTool(arguments, stdin, stdout, stderr);
+  return quillet::RunReportTool(arguments, stdin, stdout, stderr, LoadGuessContext);
 }

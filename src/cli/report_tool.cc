@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -31,9 +32,10 @@ int OutputFailed(std::FILE* errors) {
 
 // The report (or the guess) of one text in the form the options ask for. Returns true when the text
 // was empty.
-bool Report(std::string bytes, const Options& options, std::FILE* output, std::FILE* errors) {
+bool Report(std::string bytes, const Options& options, const GuessContext* guess, std::FILE* output,
+            std::FILE* errors) {
   Text source = options.encoding == Encoding::kGbk ? Text(std::move(bytes)) : GbkFromUtf8(bytes);
-  if (options.guess) return WriteGuess(source, options, output, errors);
+  if (guess != nullptr) return WriteGuess(*guess, source, options, output, errors);
   if (options.json) {
     JsonReportSink sink(std::move(source), [output](std::string_view piece) {
       std::fwrite(piece.data(), 1, piece.size(), output);
@@ -46,7 +48,8 @@ bool Report(std::string bytes, const Options& options, std::FILE* output, std::F
   return window.ShowedMessage();
 }
 
-int ReportOneText(const Options& options, std::FILE* input, std::FILE* output, std::FILE* errors) {
+int ReportOneText(const Options& options, const GuessContext* guess, std::FILE* input,
+                  std::FILE* output, std::FILE* errors) {
   std::string bytes;
   if (options.text) {
     bytes = *options.text;
@@ -68,12 +71,13 @@ int ReportOneText(const Options& options, std::FILE* input, std::FILE* output, s
                  "before it (%zu bytes), and the rest is not part of it\n",
                  zero, zero - 1);
   }
-  const bool empty = Report(std::move(bytes), options, output, errors);
+  const bool empty = Report(std::move(bytes), options, guess, output, errors);
   if (std::fflush(output) != 0 || std::ferror(output)) return OutputFailed(errors);
   return empty ? 1 : 0;
 }
 
-int ReportEachLine(const Options& options, std::FILE* input, std::FILE* output, std::FILE* errors) {
+int ReportEachLine(const Options& options, const GuessContext* guess, std::FILE* input,
+                   std::FILE* output, std::FILE* errors) {
   LineReader reader(input);
   std::string line;
   bool any_empty = false;
@@ -97,7 +101,7 @@ int ReportEachLine(const Options& options, std::FILE* input, std::FILE* output, 
                    "it (%zu bytes), and the rest of the line is not part of it\n",
                    reader.LineNumber(), zero, zero - 1);
     }
-    any_empty |= Report(std::move(line), options, output, errors);
+    any_empty |= Report(std::move(line), options, guess, output, errors);
     // Each report goes out whole as soon as it is made, so a reader sees the lines as they come
     // and a closed output ends the run at once.
     if (std::fflush(output) != 0) return OutputFailed(errors);
@@ -107,7 +111,7 @@ int ReportEachLine(const Options& options, std::FILE* input, std::FILE* output, 
 }  // namespace
 
 int RunReportTool(std::span<const std::string_view> arguments, std::FILE* input, std::FILE* output,
-                  std::FILE* errors) {
+                  std::FILE* errors, const GuessContextLoader& load_guess_context) {
   const std::variant<Options, std::string> parsed = ParseOptions(arguments);
   if (const auto* complaint = std::get_if<std::string>(&parsed)) {
     Complain(errors, *complaint);
@@ -122,8 +126,18 @@ int RunReportTool(std::span<const std::string_view> arguments, std::FILE* input,
     std::fputs("quillet-report " QUILLET_VERSION "\n", output);
     return 0;
   }
-  return options.lines ? ReportEachLine(options, input, output, errors)
-                       : ReportOneText(options, input, output, errors);
+  std::optional<GuessContext> guess;
+  if (options.guess) {
+    std::variant<GuessContext, std::string> loaded = load_guess_context();
+    if (const auto* why = std::get_if<std::string>(&loaded)) {
+      std::fprintf(errors, "quillet-report: %s\n", why->c_str());
+      return kMissingDataStatus;
+    }
+    guess.emplace(std::move(std::get<GuessContext>(loaded)));
+  }
+  const GuessContext* context = guess ? &*guess : nullptr;
+  return options.lines ? ReportEachLine(options, context, input, output, errors)
+                       : ReportOneText(options, context, input, output, errors);
 }
 
 }  // namespace quillet

@@ -1,6 +1,7 @@
 #include "guess/byte_escapes.h"
 
-#include "guess/hex_digit.h"
+#include "codec/hex_digits.h"
+#include "codec/lead_byte.h"
 
 namespace quillet {
 namespace {
@@ -26,7 +27,7 @@ std::optional<std::string> ByteEscapesDecode(std::string_view text) {
   bytes.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x81 && c <= 0xFE && i + 1 < text.size()) {  // a GBK character: its trail may be "\"
+    if (codec::IsLeadByte(c) && i + 1 < text.size()) {  // a GBK character: its trail may be "\"
       bytes += text.substr(i, 2);
       ++i;
       continue;
@@ -36,9 +37,9 @@ std::optional<std::string> ByteEscapesDecode(std::string_view text) {
       continue;
     }
     const char next = text[i + 1];
-    if ((next == 'x' || next == 'X') && i + 3 < text.size() && HexDigit(text[i + 2]) >= 0 &&
-        HexDigit(text[i + 3]) >= 0) {
-      bytes += static_cast<char>(HexDigit(text[i + 2]) * 16 + HexDigit(text[i + 3]));
+    if ((next == 'x' || next == 'X') && i + 3 < text.size() && codec::HexDigit(text[i + 2]) >= 0 &&
+        codec::HexDigit(text[i + 3]) >= 0) {
+      bytes += static_cast<char>(codec::HexDigit(text[i + 2]) * 16 + codec::HexDigit(text[i + 3]));
       i += 3;
       decoded = true;
     } else if (next >= '0' && next <= '3' && i + 3 < text.size() && IsOctal(text[i + 2]) &&

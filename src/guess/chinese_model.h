@@ -1,57 +1,57 @@
 #pragma once
 
+// How often everyday Chinese uses each character and each pair of characters, learnt from a
+// word list (see LanguageData). Simplified and traditional forms count as one: every character
+// is folded to its simplified form first, so a text scores the same in either script.
+// Characters are code points of the Basic Multilingual Plane; others are unknown to it.
+
+#include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace quillet {
 
-// How often everyday Chinese uses each character and each pair of characters, learnt from the
-// word list of the Rime input method (Debian's rime-essay). Simplified and traditional forms
-// count as one: every character is folded to its simplified form first, so a text scores the
-// same in either script. Characters are GBK codes (lead << 8 | trail).
 class ChineseModel {
  public:
-  // The word list Debian installs.
-  static constexpr char kEssayPath[] = "/usr/share/rime-data/essay.txt";
+  // The tables as the data file holds them, each indexed by a character unless it says.
+  struct Tables {
+    std::span<const char16_t> fold;            // its simplified form (itself when none)
+    std::span<const std::int8_t> script;       // +1 simplified only, -1 traditional only
+    std::span<const float> log_probability;    // ln P(character), folded characters
+    std::span<const float> log_follow_total;   // ln of how often it starts a pair
+    std::span<const std::uint32_t> pair_keys;  // previous << 16 | next, sorted
+    std::span<const float> pair_weights;       // [pair]: how often it is used
+    std::span<const char16_t> top_followers;   // grouped by the character before
+    std::span<const std::uint32_t> top_start;  // [c] to [c + 1]: c's group
+    float unseen_log_probability = 0;          // of a character the list never uses
+  };
+  static constexpr std::size_t kCharacters = 0x10000;
+  // The folded characters seen most often after a folded character inside words: at most this
+  // many, the most often first.
+  static constexpr std::size_t kTopFollowers = 32;
 
-  // Built once, from kEssayPath; without it, from the GB2312 levels alone.
-  static const ChineseModel& Standard();
-  // From a word list of "word<TAB>weight" lines in UTF-8; an unreadable file gives the model of
-  // the GB2312 levels.
-  static ChineseModel FromWordList(const std::string& path);
+  ChineseModel() = default;  // knows no character; LanguageData always gives it tables
+  explicit ChineseModel(const Tables& tables) : t_(tables) {}
 
   // The simplified form of a character (itself when it has no other).
-  std::uint16_t Fold(std::uint16_t code) const { return fold_[code]; }
+  char32_t Fold(char32_t c) const { return c < kCharacters ? t_.fold[c] : c; }
   // Which script alone writes a character: +1 simplified (it has a traditional twin), -1
   // traditional (it folds to another), 0 both.
-  int ScriptOf(std::uint16_t code) const { return script_[code]; }
-  // ln P(character), over Chinese characters.
-  float LogProbability(std::uint16_t folded) const { return log_probability_[folded]; }
+  int ScriptOf(char32_t c) const { return c < kCharacters ? t_.script[c] : 0; }
+  // ln P(character), of a folded character.
+  float LogProbability(char32_t folded) const {
+    return folded < kCharacters ? t_.log_probability[folded] : t_.unseen_log_probability;
+  }
   // ln P(next | previous) of two folded characters, mixed with P(next) so it is never 0.
-  float LogProbabilityAfter(std::uint16_t previous, std::uint16_t next) const;
-  bool HasWordList() const { return !pairs_.empty(); }
-  // The folded characters seen most often after a folded character inside words, the most
-  // often first; at most kTopFollowers of them.
-  static constexpr std::size_t kTopFollowers = 32;
-  std::span<const std::uint16_t> TopFollowers(std::uint16_t previous) const {
-    return std::span<const std::uint16_t>(top_followers_)
-        .subspan(top_start_[previous], top_start_[previous + 1u] - top_start_[previous]);
+  float LogProbabilityAfter(char32_t previous, char32_t next) const;
+  std::span<const char16_t> TopFollowers(char32_t previous) const {
+    if (previous >= kCharacters) return {};
+    return t_.top_followers.subspan(t_.top_start[previous],
+                                    t_.top_start[previous + 1] - t_.top_start[previous]);
   }
 
  private:
-  ChineseModel();
-
-  std::vector<std::uint16_t> fold_;
-  std::vector<std::int8_t> script_;
-  std::vector<float> log_probability_;
-  std::vector<float> log_follow_total_;  // ln of how often a character starts a pair
-  // (previous << 16 | next, weight) of every pair inside a word, sorted.
-  std::vector<std::pair<std::uint32_t, float>> pairs_;
-  std::vector<std::uint16_t> top_followers_;
-  std::vector<std::uint32_t> top_start_;  // [previous]: where its followers begin; one more
+  Tables t_;
 };
 
 }  // namespace quillet

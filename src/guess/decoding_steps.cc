@@ -5,17 +5,18 @@
 #include <cctype>
 #include <optional>
 
+#include "codec/hex_digits.h"
+#include "codec/lead_byte.h"
 #include "guess/base64_lenient.h"
 #include "guess/byte_escapes.h"
 #include "guess/charset_readings.h"
-#include "guess/file_types.h"
+#include "guess/guess.h"
 #include "guess/hex_bytes.h"
-#include "guess/hex_digit.h"
 #include "guess/html_references.h"
 #include "guess/mime_words.h"
-#include "guess/mojibake_repair.h"
 #include "guess/percent_decoding.h"
 #include "guess/quoted_printable.h"
+#include "guess/tuning.h"
 #include "guess/unicode_escapes.h"
 #include "platform/edge_encoding.h"
 #include "report/report_rows.h"
@@ -87,8 +88,6 @@ const Text* RowName(int row) {
   return &labels[static_cast<std::size_t>(row)];
 }
 
-constexpr double kOneConversionMore = 1.1;
-
 bool HasHighBytes(const Text& text) {
   const std::string_view bytes = text.View();
   return std::any_of(bytes.begin(), bytes.end(),
@@ -101,10 +100,10 @@ void Add(std::vector<Decoded>& out, const Text& input, Text text, int lost, cons
 }
 
 // The three readings of a layer's bytes; or, when they are a known file type, that.
-void AddReadings(std::vector<Decoded>& out, const Text& input, const std::string& bytes,
-                 const Text* gbk, const Text* utf8, const Text* big5) {
+void AddReadings(const GuessContext& context, std::vector<Decoded>& out, const Text& input,
+                 const std::string& bytes, const Text* gbk, const Text* utf8, const Text* big5) {
   if (bytes.empty()) return;
-  if (std::string type = KnownFileType(bytes); !type.empty()) {
+  if (std::string type = context.Files().Of(bytes); !type.empty()) {
     out.push_back({Text(bytes), 0, gbk, std::move(type), bytes});
     return;
   }
@@ -133,7 +132,7 @@ int QuestionMarksAdded(const Text& input, const Text& output) {
 bool IsRc4List(std::string_view text) {
   if (text.size() < 2) return false;
   for (std::size_t i = 0; i < text.size(); i += 3) {
-    if (i + 1 >= text.size() || HexDigit(text[i]) < 0 || HexDigit(text[i + 1]) < 0) {
+    if (i + 1 >= text.size() || codec::HexDigit(text[i]) < 0 || codec::HexDigit(text[i + 1]) < 0) {
       return false;
     }
     if (i + 2 < text.size() && text[i + 2] != ',') return false;
@@ -141,23 +140,24 @@ bool IsRc4List(std::string_view text) {
   return true;
 }
 
-void Rc4(const Text& text, std::vector<Decoded>& out) {
+void Rc4(const GuessContext& context, const Text& text, std::vector<Decoded>& out) {
   if (!IsRc4List(text.View())) return;
   std::string upper(text.View());
   std::transform(upper.begin(), upper.end(), upper.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   Text list(std::move(upper));
   const Text plain = Rc4Decrypt(list, Text());
-  AddReadings(out, text, std::string(plain.View()), RowName(2), NameOf(kRc4Utf8), NameOf(kRc4Big5));
+  AddReadings(context, out, text, std::string(plain.View()), RowName(2), NameOf(kRc4Utf8),
+              NameOf(kRc4Big5));
 }
 
-void Url(const Text& text, std::vector<Decoded>& out) {
+void Url(const GuessContext& context, const Text& text, std::vector<Decoded>& out) {
   if (HasOnlyUpperCaseEscapes(text.View())) {
     // The report's own decoders, for the form they read exactly; its UTF-8 one is the GBK one
     // read as UTF-8, which is done here on the bytes already decoded.
     Text gbk = UrlDecodeGbk(text);
     gbk.ShrinkToFit();
-    if (const std::string type = KnownFileType(gbk.View()); !type.empty()) {
+    if (const std::string type = context.Files().Of(gbk.View()); !type.empty()) {
       out.push_back({gbk, 0, RowName(4), type, std::string(gbk.View())});
       return;
     }
@@ -169,23 +169,23 @@ void Url(const Text& text, std::vector<Decoded>& out) {
     return;
   }
   if (const auto bytes = PercentDecodeLenient(text.View(), false)) {
-    AddReadings(out, text, *bytes, RowName(4), RowName(18), NameOf(kUrlBig5));
+    AddReadings(context, out, text, *bytes, RowName(4), RowName(18), NameOf(kUrlBig5));
   }
 }
 
 // Form encoding writes a space as "+", so a text in that form holds none.
-void Form(const Text& text, std::vector<Decoded>& out) {
+void Form(const GuessContext& context, const Text& text, std::vector<Decoded>& out) {
   const std::string_view view = text.View();
   if (view.find('+') == std::string_view::npos ||
       view.find_first_of(" \t\r\n") != std::string_view::npos) {
     return;
   }
   if (const auto bytes = PercentDecodeLenient(text.View(), true)) {
-    AddReadings(out, text, *bytes, NameOf(kFormGbk), NameOf(kFormUtf8), NameOf(kFormBig5));
+    AddReadings(context, out, text, *bytes, NameOf(kFormGbk), NameOf(kFormUtf8), NameOf(kFormBig5));
   }
 }
 
-void Base64(const Text& text, std::vector<Decoded>& out) {
+void Base64(const GuessContext& context, const Text& text, std::vector<Decoded>& out) {
   const std::string_view view = text.View();
   const auto base64 = [](char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '=' ||
@@ -197,29 +197,29 @@ void Base64(const Text& text, std::vector<Decoded>& out) {
   if (IsStandardBase64(compact)) {
     Text copy = text;
     const ByteString bytes = Base64Decode(copy);  // the report's decoder, on its own form
-    AddReadings(out, text, std::string(bytes.View()), RowName(8), NameOf(kBase64Utf8),
+    AddReadings(context, out, text, std::string(bytes.View()), RowName(8), NameOf(kBase64Utf8),
                 NameOf(kBase64Big5));
   } else if (const auto bytes = Base64DecodeLenient(compact)) {
-    AddReadings(out, text, *bytes, NameOf(kBase64UrlGbk), NameOf(kBase64UrlUtf8),
+    AddReadings(context, out, text, *bytes, NameOf(kBase64UrlGbk), NameOf(kBase64UrlUtf8),
                 NameOf(kBase64UrlBig5));
   }
 }
 
-void Utf8AsGbk(const Text& text, std::vector<Decoded>& out) {
+void Utf8AsGbk(const GuessContext& /*context*/, const Text& text, std::vector<Decoded>& out) {
   if (!HasHighBytes(text)) return;
   Add(out, text, Utf8ToAnsi(BytesFromText(text)), LostInReading(Charset::kUtf8, text.View()),
       RowName(14));
 }
 
 // UTF-8 shown as GBK that lost some of its bytes on the way.
-void RepairedUtf8AsGbk(const Text& text, std::vector<Decoded>& out) {
+void RepairedUtf8AsGbk(const GuessContext& context, const Text& text, std::vector<Decoded>& out) {
   if (!HasHighBytes(text)) return;
   const std::size_t before = out.size();
-  AddCharacters(out, text, RepairUtf8Mojibake(text.View()), NameOf(kMojibakeRepair));
+  AddCharacters(out, text, context.Repair().Repair(text.View()), NameOf(kMojibakeRepair));
   if (out.size() > before) out.back().repaired = true;
 }
 
-void Big5AsGbk(const Text& text, std::vector<Decoded>& out) {
+void Big5AsGbk(const GuessContext& /*context*/, const Text& text, std::vector<Decoded>& out) {
   if (!HasHighBytes(text)) return;
   const int lost = LostInReading(Charset::kBig5, text.View());
   const Text traditional = Big5ToTraditional(text);
@@ -228,17 +228,17 @@ void Big5AsGbk(const Text& text, std::vector<Decoded>& out) {
   // over the traditional one by the score alone, which reads both scripts alike.
   const std::size_t before = out.size();
   Add(out, text, TraditionalToSimplified(traditional), lost, RowName(10));
-  if (out.size() > before) out.back().weight = kOneConversionMore;
+  if (out.size() > before) out.back().weight = tuning::kOneConversionMore;
 }
 
-void ScriptUnescape(const Text& text, std::vector<Decoded>& out) {
+void ScriptUnescape(const GuessContext& /*context*/, const Text& text, std::vector<Decoded>& out) {
   const std::string_view bytes = text.View();
   bool escape = false;
   for (std::size_t at = bytes.find("%u"); at != std::string_view::npos && !escape;
        at = bytes.find("%u", at + 1)) {
     escape = at + 6 <= bytes.size() && std::all_of(bytes.begin() + static_cast<long>(at) + 2,
                                                    bytes.begin() + static_cast<long>(at) + 6,
-                                                   [](char c) { return HexDigit(c) >= 0; });
+                                                   [](char c) { return codec::HexDigit(c) >= 0; });
   }
   if (!escape) return;
   const Text result = Ucs2ToAnsi(text);
@@ -246,7 +246,8 @@ void ScriptUnescape(const Text& text, std::vector<Decoded>& out) {
 }
 
 // Row 19's form: "&#20013&#-29739", references and nothing else.
-void NumericReferences(const Text& text, std::vector<Decoded>& out) {
+void NumericReferences(const GuessContext& /*context*/, const Text& text,
+                       std::vector<Decoded>& out) {
   const std::string_view bytes = text.View();
   if (!bytes.starts_with("&#")) return;
   for (std::size_t i = 0; i < bytes.size();) {
@@ -261,43 +262,43 @@ void NumericReferences(const Text& text, std::vector<Decoded>& out) {
   Add(out, text, result, QuestionMarksAdded(text, result), RowName(20));
 }
 
-void Hex(const Text& text, std::vector<Decoded>& out) {
+void Hex(const GuessContext& context, const Text& text, std::vector<Decoded>& out) {
   if (const auto bytes = HexBytesDecode(text.View())) {
-    AddReadings(out, text, *bytes, NameOf(kHexGbk), NameOf(kHexUtf8), NameOf(kHexBig5));
+    AddReadings(context, out, text, *bytes, NameOf(kHexGbk), NameOf(kHexUtf8), NameOf(kHexBig5));
   }
 }
 
-void ByteEscapes(const Text& text, std::vector<Decoded>& out) {
+void ByteEscapes(const GuessContext& context, const Text& text, std::vector<Decoded>& out) {
   const std::string_view view = text.View();
   if (view.find('\\') == std::string_view::npos && !view.starts_with("b'") &&
       !view.starts_with("b\"")) {
     return;
   }
   if (const auto bytes = ByteEscapesDecode(text.View())) {
-    AddReadings(out, text, *bytes, NameOf(kByteEscapesGbk), NameOf(kByteEscapesUtf8),
+    AddReadings(context, out, text, *bytes, NameOf(kByteEscapesGbk), NameOf(kByteEscapesUtf8),
                 NameOf(kByteEscapesBig5));
   }
 }
 
-void QuotedPrintable(const Text& text, std::vector<Decoded>& out) {
+void QuotedPrintable(const GuessContext& context, const Text& text, std::vector<Decoded>& out) {
   if (text.View().find('=') == std::string_view::npos) return;
   if (const auto bytes = QuotedPrintableDecode(text.View())) {
-    AddReadings(out, text, *bytes, NameOf(kQuotedPrintableGbk), NameOf(kQuotedPrintableUtf8),
-                NameOf(kQuotedPrintableBig5));
+    AddReadings(context, out, text, *bytes, NameOf(kQuotedPrintableGbk),
+                NameOf(kQuotedPrintableUtf8), NameOf(kQuotedPrintableBig5));
   }
 }
 
-void HtmlReferences(const Text& text, std::vector<Decoded>& out) {
+void HtmlReferences(const GuessContext& /*context*/, const Text& text, std::vector<Decoded>& out) {
   if (text.View().find('&') == std::string_view::npos) return;
   AddCharacters(out, text, HtmlReferencesDecode(Utf16FromGbk(text)), NameOf(kHtmlReferences));
 }
 
-void UnicodeEscapes(const Text& text, std::vector<Decoded>& out) {
+void UnicodeEscapes(const GuessContext& /*context*/, const Text& text, std::vector<Decoded>& out) {
   if (text.View().find('\\') == std::string_view::npos) return;
   AddCharacters(out, text, UnicodeEscapesDecode(Utf16FromGbk(text)), NameOf(kUnicodeEscapes));
 }
 
-void MimeWords(const Text& text, std::vector<Decoded>& out) {
+void MimeWords(const GuessContext& /*context*/, const Text& text, std::vector<Decoded>& out) {
   if (text.View().find("=?") == std::string_view::npos) return;
   AddCharacters(out, text, MimeWordsDecode(text.View()), NameOf(kMimeWords));
 }

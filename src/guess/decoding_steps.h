@@ -23,8 +23,10 @@ struct Decoded {
 
 // A decoding layer: a pure function that adds nothing when the text is not in its form or it
 // changes nothing. One that repairs takes texts that lost characters in an earlier reading too.
+class GuessContext;
+
 struct DecodingStep {
-  void (*decode)(const Text& text, std::vector<Decoded>& out);
+  void (*decode)(const GuessContext& context, const Text& text, std::vector<Decoded>& out);
   bool repairs = false;
 };
 

@@ -1,17 +1,16 @@
 #include "guess/encoded_spans.h"
 
-#include "guess/english_words.h"
-#include "guess/hex_digit.h"
+#include "codec/hex_digits.h"
+#include "codec/lead_byte.h"
+#include "guess/tuning.h"
 
 namespace quillet {
 namespace {
 
-// A run of the Base64 alphabet this long, with letters and digits, is no word.
-constexpr std::size_t kBase64Run = 16;
-// A run of hexadecimal digits this long, with a digit in it, is bytes.
-constexpr std::size_t kHexRun = 8;
+using tuning::kBase64Run;
+using tuning::kHexRun;
 
-bool IsHex(char c) { return HexDigit(c) >= 0; }
+bool IsHex(char c) { return codec::HexDigit(c) >= 0; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsBase64(char c) {
@@ -63,7 +62,9 @@ std::size_t EscapeLength(std::string_view text, std::size_t at) {
       const std::size_t end = text.find("?=", at + 2);
       if (end != std::string_view::npos && end - at < 200) return end - at + 2;
     }
-    if (next.size() >= 2 && UpperHexDigit(next[0]) >= 0 && UpperHexDigit(next[1]) >= 0) return 3;
+    if (next.size() >= 2 && codec::UpperHexDigit(next[0]) >= 0 &&
+        codec::UpperHexDigit(next[1]) >= 0)
+      return 3;
     if (next.starts_with("\r\n")) return 3;  // a soft line break
     if (next.starts_with('\n')) return 2;
   }
@@ -72,7 +73,7 @@ std::size_t EscapeLength(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-std::vector<bool> EncodedBytes(std::string_view text) {
+std::vector<bool> EncodedBytes(std::string_view text, const EnglishWords& english) {
   std::vector<bool> marks(text.size(), false);
   // A bytes literal as Python prints one: b'...'.
   if (text.size() >= 3 && text[0] == 'b' && (text[1] == '\'' || text[1] == '"') &&
@@ -81,7 +82,7 @@ std::vector<bool> EncodedBytes(std::string_view text) {
   }
   for (std::size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte >= 0x81 && byte <= 0xFE) {
+    if (codec::IsLeadByte(byte)) {
       i += 2;
       continue;
     }
@@ -115,7 +116,7 @@ std::vector<bool> EncodedBytes(std::string_view text) {
     } else if (hex && digit && length >= kHexRun) {
       encoded = true;
     } else if (length >= kBase64Run && letter && (digit || (lower && upper)) &&
-               !IsEnglishWord(run)) {
+               !english.Contains(run)) {
       encoded = true;
     }
     if (encoded) {

@@ -1,12 +1,30 @@
 #pragma once
 
+// The English words of a dictionary, sorted, held where the language data keeps them.
+
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace quillet {
 
-// Whether an ASCII word is English, as the en_US dictionary of Hunspell (Debian's
-// hunspell-en-us) knows it, capitalised or not. Loaded once; without the dictionary no word is
-// known.
-bool IsEnglishWord(std::string_view word);
+class EnglishWords {
+ public:
+  EnglishWords() = default;  // knows no word
+  // text: the words in byte order, each ended by "\n"; offsets: where each begins, and the end.
+  EnglishWords(std::string_view text, std::span<const std::uint32_t> offsets)
+      : text_(text), offsets_(offsets) {}
+
+  // Whether an ASCII word is English as the dictionary knows it: as it stands, or a word of it
+  // capitalised or written in capitals, as Hunspell accepts them.
+  bool Contains(std::string_view word) const;
+  std::size_t size() const { return offsets_.empty() ? 0 : offsets_.size() - 1; }
+
+ private:
+  bool Listed(std::string_view word) const;
+
+  std::string_view text_;
+  std::span<const std::uint32_t> offsets_;
+};
 
 }  // namespace quillet

@@ -3,26 +3,10 @@
 #include <magic.h>
 
 #include <memory>
+#include <mutex>
 
 namespace quillet {
 namespace {
-
-struct MagicDeleter {
-  void operator()(magic_set* cookie) const { magic_close(cookie); }
-};
-
-magic_t Magic() {
-  static const std::unique_ptr<magic_set, MagicDeleter> cookie = [] {
-    // No decompression, no looking into archives: the bytes as they stand.
-    magic_t opened = magic_open(MAGIC_NO_CHECK_COMPRESS | MAGIC_NO_CHECK_TAR | MAGIC_ERROR);
-    if (opened != nullptr && magic_load(opened, nullptr) != 0) {
-      magic_close(opened);
-      opened = nullptr;
-    }
-    return std::unique_ptr<magic_set, MagicDeleter>(opened);
-  }();
-  return cookie.get();
-}
 
 // libmagic names something for many a run of random bytes; only types whose signatures
 // random bytes hardly ever match count.
@@ -63,9 +47,33 @@ bool IsWellKnown(std::string_view type) {
 
 }  // namespace
 
-std::string KnownFileType(std::string_view bytes) {
-  if (Magic() == nullptr) return {};
-  const char* type = magic_buffer(Magic(), bytes.data(), bytes.size());
+struct FileTypes::Magic {
+  magic_t cookie = nullptr;
+  std::mutex one_at_a_time;  // a cookie keeps its answer in itself
+
+  Magic() = default;
+  Magic(const Magic&) = delete;
+  Magic& operator=(const Magic&) = delete;
+  ~Magic() {
+    if (cookie != nullptr) magic_close(cookie);
+  }
+};
+
+FileTypes FileTypes::FromLibmagic() {
+  FileTypes types;
+  auto magic = std::make_shared<Magic>();
+  // No decompression, no looking into archives: the bytes as they stand.
+  magic->cookie = magic_open(MAGIC_NO_CHECK_COMPRESS | MAGIC_NO_CHECK_TAR | MAGIC_ERROR);
+  if (magic->cookie != nullptr && magic_load(magic->cookie, nullptr) == 0) {
+    types.magic_ = std::move(magic);
+  }
+  return types;
+}
+
+std::string FileTypes::Of(std::string_view bytes) const {
+  if (!magic_) return {};
+  const std::lock_guard<std::mutex> lock(magic_->one_at_a_time);
+  const char* type = magic_buffer(magic_->cookie, bytes.data(), bytes.size());
   if (type == nullptr || !IsWellKnown(type)) return {};
   return type;
 }

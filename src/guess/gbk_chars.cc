@@ -1,9 +1,9 @@
 #include "guess/gbk_chars.h"
 
-#include <string>
-#include <vector>
+#include <optional>
 
-#include "platform/edge_encoding.h"
+#include "codec/dbcs_table.h"
+#include "codec/utf16.h"
 
 namespace quillet {
 namespace {
@@ -85,50 +85,18 @@ CharKind DoubleByteKind(unsigned lead, unsigned trail) {
   }
 }
 
-// Every character of the plane encoded in one call: each comes out as "?" (GBK lacks it), one
-// byte, or a lead byte and its trail, so the output splits back into characters in order.
-std::vector<std::uint16_t> BuildGbkCodes() {
-  std::vector<std::uint16_t> codes(0x10000, 0);
-  std::u16string all;
-  for (char32_t c = 0x80; c < 0x10000; ++c) {
-    if (c < 0xD800 || c > 0xDFFF) all += static_cast<char16_t>(c);
-  }
-  const Text gbk = GbkFromUtf16(all);
-  const std::string_view bytes = gbk.View();
-  std::size_t at = 0;
-  for (const char16_t c : all) {
-    if (at >= bytes.size()) break;
-    const auto lead = static_cast<unsigned char>(bytes[at]);
-    if (lead >= 0x81 && lead <= 0xFE && at + 1 < bytes.size()) {
-      codes[c] = static_cast<std::uint16_t>(lead << 8 | static_cast<unsigned char>(bytes[at + 1]));
-      at += 2;
-    } else {
-      if (lead != '?') codes[c] = lead;
-      at += 1;
-    }
-  }
-  for (char32_t c = 1; c < 0x80; ++c) codes[c] = static_cast<std::uint16_t>(c);
-  return codes;
-}
-
 }  // namespace
 
 std::uint16_t GbkCodeOf(char32_t character) {
-  static const std::vector<std::uint16_t> codes = BuildGbkCodes();
-  return character < codes.size() ? codes[character] : 0;
+  if (character >= 0x10000 || codec::IsSurrogate(character)) return 0;
+  const std::uint16_t code = codec::kGbkTable.Code(static_cast<char16_t>(character));
+  return code == codec::DbcsTable::kUnmappable ? 0 : code;
 }
 
 char32_t GbkCharacter(std::uint16_t code) {
-  // Read off the table above: each character GBK has, at its code.
-  static const std::vector<char16_t> characters = [] {
-    std::vector<char16_t> table(0x10000, 0);
-    for (char32_t c = 0x80; c < 0x10000; ++c) {
-      const std::uint16_t at = GbkCodeOf(c);
-      if (at > 0xFF && table[at] == 0) table[at] = static_cast<char16_t>(c);
-    }
-    return table;
-  }();
-  return characters[code];
+  const std::optional<char16_t> unit =
+      codec::kGbkTable.Pair(static_cast<unsigned char>(code >> 8), code & 0xFF);
+  return unit && *unit != codec::kReplacementCharacter ? *unit : 0;
 }
 
 GbkChar GbkCharAt(std::string_view text, std::size_t at) {

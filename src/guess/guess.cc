@@ -7,14 +7,13 @@
 
 #include "guess/decoding_steps.h"
 #include "guess/naturalness.h"
+#include "guess/tuning.h"
 
 namespace quillet {
 namespace {
 
 // Room for the texts of a small guess, whatever the text's size.
 constexpr std::size_t kMinimumBytes = 1 << 20;
-// A file of a known type reads as what it is: as plausible as a short sentence.
-constexpr double kFileTypeEvidence = 20;
 
 struct Node {
   Text text;
@@ -38,7 +37,8 @@ std::vector<Text> StepsTo(const std::deque<Node>& nodes, std::size_t index) {
 
 }  // namespace
 
-std::vector<Decoding> PeelLayers(const Text& text, const GuessLimits& limits) {
+std::vector<Decoding> PeelLayers(const GuessContext& context, const Text& text,
+                                 const GuessLimits& limits) {
   // A deque keeps each text where it is, so the set of texts seen can point into them.
   std::deque<Node> nodes;
   std::unordered_set<std::string_view> seen;
@@ -58,7 +58,7 @@ std::vector<Decoding> PeelLayers(const Text& text, const GuessLimits& limits) {
     if (node.depth >= limits.max_depth || !node.file_type.empty()) continue;
     decoded.clear();
     for (const DecodingStep& step : DecodingSteps()) {
-      if (node.lost == 0 || step.repairs) step.decode(node.text, decoded);
+      if (node.lost == 0 || step.repairs) step.decode(context, node.text, decoded);
     }
     const int depth = node.depth + 1;
     const int lost = node.lost;
@@ -89,7 +89,8 @@ std::vector<Decoding> PeelLayers(const Text& text, const GuessLimits& limits) {
   return decodings;
 }
 
-std::vector<Candidate> RankDecodings(std::vector<Decoding> decodings, std::size_t top) {
+std::vector<Candidate> RankDecodings(const GuessContext& context, std::vector<Decoding> decodings,
+                                     std::size_t top) {
   struct Ranked {
     std::size_t index;
     Naturalness naturalness;
@@ -98,8 +99,9 @@ std::vector<Candidate> RankDecodings(std::vector<Decoding> decodings, std::size_
   ranked.reserve(decodings.size());
   for (std::size_t i = 0; i < decodings.size(); ++i) {
     const Decoding& d = decodings[i];
-    ranked.push_back({i, d.file_type.empty() ? ScoreNaturalness(d.text, d.lost, d.weight)
-                                             : NaturalnessOfEvidence(kFileTypeEvidence)});
+    ranked.push_back({i, d.file_type.empty()
+                             ? ScoreNaturalness(context.Language(), d.text, d.lost, d.weight)
+                             : NaturalnessOfEvidence(tuning::kFileTypeEvidence)});
   }
   // Best first by the evidence, which the score only squeezes into [0, 1] (long texts all
   // score near 1). On a tie the fewer steps, then the order of discovery.
@@ -125,8 +127,9 @@ std::vector<Candidate> RankDecodings(std::vector<Decoding> decodings, std::size_
   return candidates;
 }
 
-std::vector<Candidate> GuessOriginal(const Text& text, const GuessLimits& limits) {
-  return RankDecodings(PeelLayers(text, limits), limits.top);
+std::vector<Candidate> GuessOriginal(const GuessContext& context, const Text& text,
+                                     const GuessLimits& limits) {
+  return RankDecodings(context, PeelLayers(context, text, limits), limits.top);
 }
 
 }  // namespace quillet

@@ -4,9 +4,29 @@
 #include <string>
 #include <vector>
 
+#include "guess/file_types.h"
+#include "guess/language_data.h"
+#include "guess/mojibake_repair.h"
 #include "text/values.h"
 
 namespace quillet {
+
+// What the guess needs beyond the text: its language data, what says which file bytes are, and
+// what the mojibake repair reads off them. Built once by a program and passed down; a value.
+class GuessContext {
+ public:
+  explicit GuessContext(LanguageData language, FileTypes file_types = FileTypes())
+      : language_(std::move(language)), files_(std::move(file_types)), repair_(language_) {}
+
+  const LanguageData& Language() const { return language_; }
+  const FileTypes& Files() const { return files_; }
+  const MojibakeRepair& Repair() const { return repair_; }
+
+ private:
+  LanguageData language_;
+  FileTypes files_;
+  MojibakeRepair repair_;
+};
 
 // A text reached by peeling layers of encoding off another.
 struct Decoding {
@@ -37,12 +57,15 @@ struct GuessLimits {
 
 // Every distinct text that up to max_depth layers of decoding lead to, breadth first, the text
 // itself first. Bounded in time and memory whatever the text.
-std::vector<Decoding> PeelLayers(const Text& text, const GuessLimits& limits = {});
+std::vector<Decoding> PeelLayers(const GuessContext& context, const Text& text,
+                                 const GuessLimits& limits = {});
 
 // The decodings that read most naturally, best first (ties: fewer steps first).
-std::vector<Candidate> RankDecodings(std::vector<Decoding> decodings, std::size_t top);
+std::vector<Candidate> RankDecodings(const GuessContext& context, std::vector<Decoding> decodings,
+                                     std::size_t top);
 
 // Both: the answer to what the text was.
-std::vector<Candidate> GuessOriginal(const Text& text, const GuessLimits& limits = {});
+std::vector<Candidate> GuessOriginal(const GuessContext& context, const Text& text,
+                                     const GuessLimits& limits = {});
 
 }  // namespace quillet

@@ -1,6 +1,7 @@
 #include "guess/hex_bytes.h"
 
-#include "guess/hex_digit.h"
+#include "codec/hex_digits.h"
+#include "codec/lead_byte.h"
 
 namespace quillet {
 namespace {
@@ -25,7 +26,7 @@ std::optional<std::string> HexBytesDecode(std::string_view text) {
       if (high >= 0) return std::nullopt;  // a lone digit
       continue;
     }
-    const int digit = HexDigit(c);
+    const int digit = codec::HexDigit(c);
     if (digit < 0) return std::nullopt;
     if (high < 0) {
       high = digit;

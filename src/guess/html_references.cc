@@ -1,8 +1,9 @@
 #include "guess/html_references.h"
 
-#include <libxml/HTMLparser.h>
-
-#include "guess/hex_digit.h"
+#include "codec/hex_digits.h"
+#include "codec/lead_byte.h"
+#include "codec/utf16.h"
+#include "guess/html_entities.h"
 #include "guess/unicode_escapes.h"
 
 namespace quillet {
@@ -28,7 +29,7 @@ Reference NumericReference(std::u16string_view text, std::size_t at) {
   const std::size_t digits_start = i;
   long value = 0;
   for (; i < text.size() && text[i] < 0x80; ++i) {
-    const int digit = hex ? HexDigit(static_cast<char>(text[i]))
+    const int digit = hex ? codec::HexDigit(static_cast<char>(text[i]))
                           : (text[i] >= u'0' && text[i] <= u'9' ? text[i] - u'0' : -1);
     if (digit < 0) break;
     value = value * (hex ? 16 : 10) + digit;
@@ -49,9 +50,9 @@ Reference NamedReference(std::u16string_view text, std::size_t at) {
   const bool semicolon = i < text.size() && text[i] == u';';
   // Only the four most common may go without ";", as browsers still read them.
   if (!semicolon && name != "amp" && name != "lt" && name != "gt" && name != "quot") return {};
-  const htmlEntityDesc* entity = htmlEntityLookup(reinterpret_cast<const xmlChar*>(name.c_str()));
-  if (entity == nullptr) return {};
-  return {static_cast<long>(entity->value), i - at + (semicolon ? 1 : 0)};
+  const std::optional<char32_t> value = HtmlEntityValue(name);
+  if (!value) return {};
+  return {static_cast<long>(*value), i - at + (semicolon ? 1 : 0)};
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ std::optional<std::u16string> HtmlReferencesDecode(std::u16string_view text) {
         reference.length += low.length;
       }
     }
-    AppendCodePoint(out, static_cast<char32_t>(reference.value));
+    codec::AppendUtf16(out, static_cast<char32_t>(reference.value));
     i += reference.length - 1;
     decoded = true;
   }

@@ -4,13 +4,17 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
-#include "guess/chinese_model.h"
+#include "codec/dbcs_table.h"
+#include "codec/lead_byte.h"
+#include "codec/utf16.h"
+#include "codec/utf8.h"
 #include "guess/gbk_chars.h"
+#include "guess/tuning.h"
 #include "guess/unicode_escapes.h"
-#include "platform/edge_encoding.h"
 
 // The text is UTF-8 whose bytes went through GBK two at a time: a pair GBK has came through as
 // it is, a byte that began a pair GBK rejects became "?" or was left out, and a pair in GBK's
@@ -21,123 +25,47 @@
 namespace quillet {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-// ln P-like costs of what is not a Chinese character, and of each byte or pair put back.
-constexpr float kAsciiCost = -6;
-constexpr float kOtherCost = -18;
-constexpr float kRepairCost = -4;
-// A pair that vanished costs less than a byte left out: it is what a copy from a page does to
-// the characters it cannot show, the common way for bytes to go.
-constexpr float kVanishedPairCost = -3;
-constexpr float kLeftOutCost = -8;
-constexpr float kOtherScriptCost = -3;
-constexpr float kPauseAtEndCost = -5;
-constexpr int kLeanMost = 3;
-// Readings kept at each step, and the ways of filling one gap that are tried in each.
-constexpr std::size_t kBeam = 24;
-constexpr std::size_t kFillsPerGap = 8;
-// The best readings of the beam, in which bytes are looked for that vanished without a trace.
-constexpr std::size_t kVanishedFrom = 4;
-// Of those, the best readings of each kind in which a second loss is looked for.
-constexpr std::size_t kTwiceFrom = 2;
-// The characters a vanished pair can complete after each lead byte, the most common first.
-constexpr std::size_t kInsideCharacters = 64;
-// The characters kept when a character's lost bytes could be several.
-constexpr std::size_t kChoicesPerCharacter = 3;
-// Beyond this many ways of filling a character's lost bytes, only the most common characters
-// that fit are tried, this many of them.
-constexpr std::size_t kEnumeratedAtMost = 64;
-// Of the characters after one lead byte, the most common this many are looked through.
-constexpr std::size_t kScannedAtMost = 256;
-// Bytes may have vanished this many tokens before a place where the plain reading breaks.
-constexpr std::size_t kDropReach = 2;
-// At most one character in this many (and one more) may be guessed.
-constexpr std::size_t kCharactersPerRepair = 2;
+using namespace tuning::repair;  // NOLINT(google-build-using-namespace): the search's costs
+
+constexpr char32_t kReplacement = codec::kReplacementCharacter;
 
 bool IsContinuation(unsigned b) { return b >= 0x80 && b <= 0xBF; }
 
 // What GBK makes of a pair of bytes.
 enum class PairKind : std::uint8_t { kKept, kUserDefined, kRejected };
 
-struct PairTable {
+}  // namespace
+
+// What the repair reads off the code page and the language data once: what GBK makes of each
+// pair, the user-defined pairs a UTF-8 text can hold, and the characters of three bytes after
+// each lead byte, the most common first.
+struct MojibakeRepair::Tables {
   std::vector<PairKind> kind = std::vector<PairKind>(0x10000, PairKind::kRejected);
   // The user-defined pairs a UTF-8 text can hold inside a character (both bytes continuation
   // bytes), and across the end of one: a continuation byte and the lead bytes after it, as bits
   // above C0.
   std::vector<std::array<std::uint8_t, 2>> inside;
   std::vector<std::pair<std::uint8_t, std::uint64_t>> across;
+  // [lead - E0]: every character of three bytes that begins with lead, the most common first;
+  // and the kInsideCharacters most common of them that end in a user-defined pair.
+  std::array<std::vector<char32_t>, 16> after;
+  std::array<std::vector<char32_t>, 16> inside_characters;
 };
 
-const PairTable& Pairs() {
-  static const PairTable* const table = [] {
-    auto* t = new PairTable();
-    for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
-      for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
-        const char bytes[] = {static_cast<char>(lead), static_cast<char>(trail)};
-        const std::u16string units = Utf16FromCodePage(936, std::string_view(bytes, 2));
-        if (units.size() != 1 || units[0] == kReplacement) continue;
-        const bool user_defined = units[0] >= 0xE000 && units[0] <= 0xF8FF;
-        t->kind[lead << 8 | trail] = user_defined ? PairKind::kUserDefined : PairKind::kKept;
-        if (!user_defined || !IsContinuation(lead)) continue;
-        if (IsContinuation(trail)) t->inside.push_back({std::uint8_t(lead), std::uint8_t(trail)});
-        // The next character is taken for one of three bytes, as nearly every Chinese one is.
-        if (trail >= 0xE0 && trail <= 0xEF) {
-          if (t->across.empty() || t->across.back().first != lead) t->across.emplace_back(lead, 0);
-          t->across.back().second |= std::uint64_t{1} << (trail - 0xC0);
-        }
-      }
-    }
-    return t;
-  }();
-  return *table;
+namespace {
+
+PairKind KindOfPair(unsigned lead, unsigned trail) {
+  const std::optional<char16_t> unit =
+      codec::kGbkTable.Pair(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
+  if (!unit || *unit == kReplacement) return PairKind::kRejected;
+  return *unit >= 0xE000 && *unit <= 0xF8FF ? PairKind::kUserDefined : PairKind::kKept;
 }
 
 // Whether byte x, with next after it (negative: the end), went through as "?" on its own.
-bool LostAlone(unsigned x, int next) {
+bool LostAlone(const std::vector<PairKind>& kind, unsigned x, int next) {
   if (x < 0x80) return false;
   if (x == 0x80 || next < 0) return true;
-  return Pairs().kind[x << 8 | static_cast<unsigned>(next)] != PairKind::kKept;
-}
-
-float Cost(std::uint16_t previous, char32_t c);
-
-// Every character of three bytes that begins with lead (E0 to EF), the most common first.
-const std::vector<char32_t>& CharactersAfter(unsigned lead) {
-  static const auto* const table = [] {
-    auto* t = new std::array<std::vector<char32_t>, 16>();
-    for (unsigned l = 0xE0; l <= 0xEF; ++l) {
-      std::vector<std::pair<float, char32_t>> ranked;
-      for (char32_t rest = 0; rest < 0x1000; ++rest) {
-        const char32_t c = (l & 0x0F) << 12 | rest;
-        if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) ranked.emplace_back(Cost(0, c), c);
-      }
-      std::stable_sort(ranked.begin(), ranked.end(),
-                       [](const auto& a, const auto& b) { return a.first > b.first; });
-      for (const auto& choice : ranked) (*t)[l - 0xE0].push_back(choice.second);
-    }
-    return t;
-  }();
-  static const std::vector<char32_t> kNone;
-  return lead >= 0xE0 && lead <= 0xEF ? (*table)[lead - 0xE0] : kNone;
-}
-
-// The characters of three bytes that begin with lead and end in a user-defined pair, the
-// kInsideCharacters most common of them.
-const std::vector<char32_t>& InsideCharacters(unsigned lead) {
-  static const auto* const table = [] {
-    auto* t = new std::array<std::vector<char32_t>, 16>();
-    for (unsigned l = 0xE0; l <= 0xEF; ++l) {
-      std::vector<char32_t>& inside = (*t)[l - 0xE0];
-      for (const char32_t c : CharactersAfter(l)) {
-        if (inside.size() == kInsideCharacters) break;
-        const unsigned pair = (0x80 | (c >> 6 & 0x3F)) << 8 | (0x80 | (c & 0x3F));
-        if (Pairs().kind[pair] == PairKind::kUserDefined) inside.push_back(c);
-      }
-    }
-    return t;
-  }();
-  static const std::vector<char32_t> kNone;
-  return lead >= 0xE0 && lead <= 0xEF ? (*table)[lead - 0xE0] : kNone;
+  return kind[x << 8 | static_cast<unsigned>(next)] != PairKind::kKept;
 }
 
 // How common the punctuation a sentence ends or pauses with is, against the rest.
@@ -154,7 +82,7 @@ float PunctuationCost(char32_t c) {
 }
 
 // How well a character reads after the one before (the GBK code of a Chinese character, or 0).
-float Cost(std::uint16_t previous, char32_t c) {
+float Cost(const ChineseModel& model, std::uint16_t previous, char32_t c) {
   const std::uint16_t code = GbkCodeOf(c);
   if (code == 0) return kOtherCost;
   if (code < 0x100) return c < 0x80 ? kAsciiCost : kOtherCost;
@@ -162,10 +90,9 @@ float Cost(std::uint16_t previous, char32_t c) {
   const CharKind kind = GbkCharAt(std::string_view(bytes, 2), 0).kind;
   if (kind == CharKind::kCjkPunctuation) return PunctuationCost(c);
   if (kind != CharKind::kHan) return kOtherCost;
-  const ChineseModel& model = ChineseModel::Standard();
-  const std::uint16_t folded = model.Fold(code);
+  const char32_t folded = model.Fold(c);
   return previous == 0 ? model.LogProbability(folded)
-                       : model.LogProbabilityAfter(model.Fold(previous), folded);
+                       : model.LogProbabilityAfter(model.Fold(GbkCharacter(previous)), folded);
 }
 
 std::size_t SequenceLength(unsigned lead) {
@@ -187,13 +114,13 @@ struct Token {
   bool question;
 };
 
-std::vector<Token> Tokens(std::string_view text) {
+std::vector<Token> Tokens(std::string_view text, const std::vector<PairKind>& kind) {
   std::vector<Token> tokens;
   tokens.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     const auto b = static_cast<std::uint8_t>(text[i]);
     const std::uint8_t next = i + 1 < text.size() ? static_cast<std::uint8_t>(text[i + 1]) : 0;
-    if (b >= 0x81 && i + 1 < text.size() && Pairs().kind[b << 8 | next] != PairKind::kRejected) {
+    if (codec::IsLeadByte(b) && i + 1 < text.size() && kind[b << 8 | next] != PairKind::kRejected) {
       tokens.push_back({{b, next}, 2, false});
       i += 2;
     } else {
@@ -257,16 +184,16 @@ struct Node {
 // The character a whole sequence encodes; U+FFFD for an overlong form, a surrogate, or a code
 // point past U+10FFFF.
 char32_t DecodeSequence(const std::array<std::uint8_t, 4>& s, std::size_t n) {
-  char32_t c = s[0] & (0xFF >> (n + 1));
-  for (std::size_t k = 1; k < n; ++k) c = c << 6 | (s[k] & 0x3F);
-  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < kSmallest[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kReplacement;
-  return c;
+  const std::string_view bytes(reinterpret_cast<const char*>(s.data()), n);
+  std::size_t read = 0;
+  const char32_t c = codec::NextUtf8(bytes, read);
+  return read == n ? c : kReplacement;
 }
 
 class Repairer {
  public:
-  explicit Repairer(std::string_view text) : tokens_(Tokens(text)) {}
+  Repairer(const MojibakeRepair::Tables& tables, const ChineseModel& model, std::string_view text)
+      : tables_(tables), model_(model), tokens_(Tokens(text, tables.kind)) {}
 
   std::optional<std::u16string> Run() {
     if (!MarkBreaks()) return std::nullopt;
@@ -300,7 +227,7 @@ class Repairer {
     const auto repairs = static_cast<std::size_t>(best->repairs);
     if ((repairs - 1) * kCharactersPerRepair > reversed.size()) return std::nullopt;
     std::u16string units;
-    for (auto c = reversed.rbegin(); c != reversed.rend(); ++c) AppendCodePoint(units, *c);
+    for (auto c = reversed.rbegin(); c != reversed.rend(); ++c) codec::AppendUtf16(units, *c);
     return units;
   }
 
@@ -411,7 +338,7 @@ class Repairer {
       // Too many to try each: the most common characters that the sets allow, and those that
       // often follow the character before.
       for (std::uint64_t leads = r.pending[0].bits; leads != 0; leads &= leads - 1) {
-        const std::vector<char32_t>& common = CharactersAfter(0xC0 | std::countr_zero(leads));
+        const std::span<const char32_t> common = After(0xC0 | std::countr_zero(leads));
         std::size_t found = 0;
         for (std::size_t k = 0; k < std::min(common.size(), kScannedAtMost); ++k) {
           const char32_t c = common[k];
@@ -436,18 +363,17 @@ class Repairer {
   void AddFollowers(const Reading& r, const std::array<ByteSet, 3>& sets, bool user_defined_tail,
                     std::vector<std::pair<float, char32_t>>& choices) {
     if (r.last_han == 0) return;
-    const ChineseModel& model = ChineseModel::Standard();
+    const ChineseModel& model = model_;
     const auto has = [](const ByteSet& set, unsigned b) {
       return (b & 0xC0) == set.base && (set.bits >> (b & 0x3F) & 1) != 0;
     };
-    for (const std::uint16_t code : model.TopFollowers(model.Fold(r.last_han))) {
-      const char32_t c = GbkCharacter(code);
+    for (const char32_t c : model.TopFollowers(model.Fold(GbkCharacter(r.last_han)))) {
       if (c < 0x800) continue;
-      const unsigned lead = 0xE0 | c >> 12;
-      const unsigned middle = 0x80 | (c >> 6 & 0x3F);
-      const unsigned last = 0x80 | (c & 0x3F);
-      if (!has(sets[0], lead) || !has(sets[1], middle) || !has(sets[2], last)) continue;
-      if (user_defined_tail && Pairs().kind[middle << 8 | last] != PairKind::kUserDefined) continue;
+      const codec::Utf8Sequence bytes = codec::Utf8Of(c);
+      const unsigned middle = bytes.bytes[1];
+      const unsigned last = bytes.bytes[2];
+      if (!has(sets[0], bytes.bytes[0]) || !has(sets[1], middle) || !has(sets[2], last)) continue;
+      if (user_defined_tail && tables_.kind[middle << 8 | last] != PairKind::kUserDefined) continue;
       choices.emplace_back(CharacterCost(r, c), c);
     }
   }
@@ -514,9 +440,9 @@ class Repairer {
     Known& slot = known_[(key * 0x9E3779B97F4A7C15u) >> (64 - kKnownBits)];
     if (slot.key != key) {
       slot.key = key;
-      slot.cost = Cost(previous, c);
+      slot.cost = Cost(model_, previous, c);
       slot.han = HanCode(c);
-      slot.script = static_cast<std::int8_t>(ChineseModel::Standard().ScriptOf(slot.han));
+      slot.script = static_cast<std::int8_t>(model_.ScriptOf(GbkCharacter(slot.han)));
     }
     return slot;
   }
@@ -546,7 +472,7 @@ class Repairer {
   void LostByte(const Reading& r, int next, std::vector<Reading>& fills) {
     std::uint64_t lost = 0;
     for (unsigned x = 0x80; x <= 0xBF; ++x) {
-      if (next == -2 || LostAlone(x, next)) lost |= std::uint64_t{1} << (x - 0x80);
+      if (next == -2 || LostAlone(tables_.kind, x, next)) lost |= std::uint64_t{1} << (x - 0x80);
     }
     if (lost != 0) Feed(r, {0x80, lost}, fills);
   }
@@ -606,7 +532,7 @@ class Repairer {
       std::vector<std::pair<float, char32_t>>& choices = inside_;
       choices.clear();
       for (std::uint64_t leads = r.pending[0].bits; leads != 0; leads &= leads - 1) {
-        for (const char32_t c : InsideCharacters(0xC0 | std::countr_zero(leads))) {
+        for (const char32_t c : Inside(0xC0 | std::countr_zero(leads))) {
           choices.emplace_back(CharacterCost(r, c), c);
         }
       }
@@ -615,7 +541,7 @@ class Repairer {
       CompleteWithBest(r, choices, kFillsPerGap, fills);
       return;
     }
-    for (const auto& [x, leads] : Pairs().across) FeedTwo(r, ByteSet::Of(x), {0xC0, leads}, fills);
+    for (const auto& [x, leads] : tables_.across) FeedTwo(r, ByteSet::Of(x), {0xC0, leads}, fills);
   }
 
   // The best reading of each state, and of those count at most.
@@ -631,8 +557,19 @@ class Repairer {
     readings.swap(kept);
   }
 
+  std::span<const char32_t> After(unsigned lead) const {
+    if (lead < 0xE0 || lead > 0xEF) return {};
+    return tables_.after[lead - 0xE0];
+  }
+  std::span<const char32_t> Inside(unsigned lead) const {
+    if (lead < 0xE0 || lead > 0xEF) return {};
+    return tables_.inside_characters[lead - 0xE0];
+  }
+
   static constexpr int kKnownBits = 14;
 
+  const MojibakeRepair::Tables& tables_;
+  const ChineseModel& model_;
   std::vector<Token> tokens_;
   std::vector<bool> near_break_;
   std::vector<Node> nodes_;
@@ -645,8 +582,46 @@ class Repairer {
 
 }  // namespace
 
-std::optional<std::u16string> RepairUtf8Mojibake(std::string_view bytes) {
-  return Repairer(bytes).Run();
+MojibakeRepair::MojibakeRepair(const LanguageData& language) : language_(language) {
+  auto tables = std::make_shared<Tables>();
+  Tables& t = *tables;
+  for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+    for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+      const PairKind kind = KindOfPair(lead, trail);
+      t.kind[lead << 8 | trail] = kind;
+      if (kind != PairKind::kUserDefined || !IsContinuation(lead)) continue;
+      if (IsContinuation(trail)) t.inside.push_back({std::uint8_t(lead), std::uint8_t(trail)});
+      // The next character is taken for one of three bytes, as nearly every Chinese one is.
+      if (trail >= 0xE0 && trail <= 0xEF) {
+        if (t.across.empty() || t.across.back().first != lead) t.across.emplace_back(lead, 0);
+        t.across.back().second |= std::uint64_t{1} << (trail - 0xC0);
+      }
+    }
+  }
+  const ChineseModel& model = language_.Chinese();
+  for (unsigned l = 0xE0; l <= 0xEF; ++l) {
+    std::vector<std::pair<float, char32_t>> ranked;
+    for (char32_t rest = 0; rest < 0x1000; ++rest) {
+      const char32_t c = (l & 0x0F) << 12 | rest;
+      if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) ranked.emplace_back(Cost(model, 0, c), c);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<char32_t>& after = t.after[l - 0xE0];
+    for (const auto& choice : ranked) after.push_back(choice.second);
+    std::vector<char32_t>& inside = t.inside_characters[l - 0xE0];
+    for (const char32_t c : after) {
+      if (inside.size() == kInsideCharacters) break;
+      const codec::Utf8Sequence bytes = codec::Utf8Of(c);
+      const unsigned pair = bytes.bytes[1] << 8 | bytes.bytes[2];
+      if (t.kind[pair] == PairKind::kUserDefined) inside.push_back(c);
+    }
+  }
+  tables_ = std::move(tables);
+}
+
+std::optional<std::u16string> MojibakeRepair::Repair(std::string_view bytes) const {
+  return Repairer(*tables_, language_.Chinese(), bytes).Run();
 }
 
 }  // namespace quillet

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "guess/language_data.h"
 
 namespace quillet {
 
@@ -14,6 +17,18 @@ namespace quillet {
 // choosing among those that fit the one that reads most naturally with its neighbours.
 // Empty when the bytes are no broken UTF-8 of this kind, or when more than about one in two
 // characters would have to be guessed.
-std::optional<std::u16string> RepairUtf8Mojibake(std::string_view bytes);
+class MojibakeRepair {
+ public:
+  // Reads what it needs off the code page and the language data once (a few milliseconds).
+  explicit MojibakeRepair(const LanguageData& language);
+
+  std::optional<std::u16string> Repair(std::string_view bytes) const;
+
+  struct Tables;
+
+ private:
+  LanguageData language_;
+  std::shared_ptr<const Tables> tables_;
+};
 
 }  // namespace quillet

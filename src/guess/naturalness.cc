@@ -4,53 +4,28 @@
 #include <cmath>
 #include <string>
 
-#include "guess/chinese_model.h"
 #include "guess/encoded_spans.h"
-#include "guess/english_words.h"
 #include "guess/gbk_chars.h"
+#include "guess/tuning.h"
 
 namespace quillet {
 namespace {
 
 using F = NaturalnessFeatures;
 
-// The weight of each feature in the evidence.
-constexpr std::array<double, F::kCount> kWeights = {
-    1.0,   // kHanLogProbability
-    9.0,   // kHan: ln of the 1/8000 a character of noise has
-    -2.0,  // kRareHan
-    1.2,   // kEnglishLetters
-    -0.3,  // kOtherWordLetters
-    -1.5,  // kTokenCharacters
-    0.2,   // kDigits
-    0.3,   // kSpaces
-    0.2,   // kLineBreaks
-    0.2,   // kPunctuation
-    1.0,   // kCjkPunctuation
-    -1.0,  // kSymbols
-    -0.5,  // kFullWidth
-    -3.0,  // kForeign
-    -6.0,  // kPrivateUse
-    -6.0,  // kInvalid
-    -6.0,  // kControls
-    -2.0,  // kQuestionRuns
-    -2.0,  // kEncoded
-    -6.0,  // kLost
-};
-constexpr double kStepCost = 1.5;
-// Evidence per unit of the score's slope, and the evidence at which a text is plausible.
-constexpr double kScale = 5.0;
-constexpr double kPlausible = 3.0;
-// ln P below which a Chinese character counts as rare.
-constexpr double kRareLogProbability = -13.0;
-constexpr double kLowestLogProbability = -16.0;
+using tuning::kLowestLogProbability;
+using tuning::kPlausible;
+using tuning::kRareLogProbability;
+using tuning::kScale;
+using tuning::kStepCost;
+static_assert(tuning::kFeatureWeights.size() == F::kCount);
 
 bool IsLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IsUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 
 // A run of ASCII letters and digits: a word, a number, or a token.
-void AddToken(std::string_view token, F& features) {
+void AddToken(std::string_view token, const EnglishWords& english, F& features) {
   const auto size = static_cast<double>(token.size());
   const bool letters = std::all_of(token.begin(), token.end(),
                                    [](char c) { return IsLetter(static_cast<unsigned char>(c)); });
@@ -59,7 +34,7 @@ void AddToken(std::string_view token, F& features) {
     features[F::kDigits] += size;
   } else if (!letters) {
     features[F::kTokenCharacters] += size;
-  } else if (IsEnglishWord(token)) {
+  } else if (english.Contains(token)) {
     features[F::kEnglishLetters] += size;
   } else if (std::none_of(token.begin() + 1, token.end(),
                           [](char c) { return IsUpper(static_cast<unsigned char>(c)); }) ||
@@ -73,13 +48,14 @@ void AddToken(std::string_view token, F& features) {
 
 }  // namespace
 
-NaturalnessFeatures ReadNaturalnessFeatures(const Text& text, int lost) {
-  const ChineseModel& model = ChineseModel::Standard();
+NaturalnessFeatures ReadNaturalnessFeatures(const LanguageData& language, const Text& text,
+                                            int lost) {
+  const ChineseModel& model = language.Chinese();
   const std::string_view bytes = text.View();
-  const std::vector<bool> encoded = EncodedBytes(bytes);
+  const std::vector<bool> encoded = EncodedBytes(bytes, language.English());
   F features;
   features[F::kLost] = lost;
-  std::uint16_t previous_han = 0;
+  char32_t previous_han = 0;
   std::size_t token_start = std::string_view::npos;
   bool previous_question = false;
   bool previous_was_space = false;
@@ -90,7 +66,7 @@ NaturalnessFeatures ReadNaturalnessFeatures(const Text& text, int lost) {
         !end && !encoded[at] && (c.kind == CharKind::kLetter || c.kind == CharKind::kDigit);
     if (in_token && token_start == std::string_view::npos) token_start = at;
     if (!in_token && token_start != std::string_view::npos) {
-      AddToken(bytes.substr(token_start, at - token_start), features);
+      AddToken(bytes.substr(token_start, at - token_start), language.English(), features);
       token_start = std::string_view::npos;
     }
     if (end) break;
@@ -106,7 +82,7 @@ NaturalnessFeatures ReadNaturalnessFeatures(const Text& text, int lost) {
     } else {
       switch (c.kind) {
         case CharKind::kHan: {
-          const std::uint16_t folded = model.Fold(c.code);
+          const char32_t folded = model.Fold(GbkCharacter(c.code));
           const double p = previous_han ? model.LogProbabilityAfter(previous_han, folded)
                                         : model.LogProbability(folded);
           features[F::kHanLogProbability] += std::max(p, kLowestLogProbability);
@@ -157,7 +133,9 @@ NaturalnessFeatures ReadNaturalnessFeatures(const Text& text, int lost) {
 
 Naturalness ScoreFeatures(const NaturalnessFeatures& features, double steps) {
   double evidence = -kStepCost * steps;
-  for (std::size_t i = 0; i < F::kCount; ++i) evidence += kWeights[i] * features[i];
+  for (std::size_t i = 0; i < F::kCount; ++i) {
+    evidence += tuning::kFeatureWeights[i] * features[i];
+  }
   return NaturalnessOfEvidence(evidence);
 }
 
@@ -169,8 +147,9 @@ Naturalness NaturalnessOfEvidence(double evidence) {
   return result;
 }
 
-Naturalness ScoreNaturalness(const Text& text, int lost, double steps) {
-  return ScoreFeatures(ReadNaturalnessFeatures(text, lost), steps);
+Naturalness ScoreNaturalness(const LanguageData& language, const Text& text, int lost,
+                             double steps) {
+  return ScoreFeatures(ReadNaturalnessFeatures(language, text, lost), steps);
 }
 
 }  // namespace quillet

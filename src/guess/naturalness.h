@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "guess/language_data.h"
 #include "text/values.h"
 
 namespace quillet {
@@ -37,7 +38,8 @@ struct NaturalnessFeatures {
   double operator[](std::size_t i) const { return values[i]; }
 };
 
-NaturalnessFeatures ReadNaturalnessFeatures(const Text& text, int lost);
+NaturalnessFeatures ReadNaturalnessFeatures(const LanguageData& language, const Text& text,
+                                            int lost);
 
 // How natural a text reads: the evidence for it over noise, where each decoding step that led
 // to it costs a little, and that evidence squeezed into [0, 1]. plausible: past the one fixed
@@ -49,7 +51,8 @@ struct Naturalness {
 };
 
 // steps: how many decoding steps led to the text (a step may weigh a little more than one).
-Naturalness ScoreNaturalness(const Text& text, int lost = 0, double steps = 0);
+Naturalness ScoreNaturalness(const LanguageData& language, const Text& text, int lost = 0,
+                             double steps = 0);
 Naturalness ScoreFeatures(const NaturalnessFeatures& features, double steps);
 // The score and plausibility that go with an amount of evidence.
 Naturalness NaturalnessOfEvidence(double evidence);

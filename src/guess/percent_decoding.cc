@@ -1,6 +1,7 @@
 #include "guess/percent_decoding.h"
 
-#include "guess/hex_digit.h"
+#include "codec/hex_digits.h"
+#include "codec/lead_byte.h"
 
 namespace quillet {
 
@@ -10,9 +11,9 @@ std::optional<std::string> PercentDecodeLenient(std::string_view text, bool plus
   bool decoded = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
-        HexDigit(text[i + 2]) >= 0) {
-      bytes += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+    if (c == '%' && i + 2 < text.size() && codec::HexDigit(text[i + 1]) >= 0 &&
+        codec::HexDigit(text[i + 2]) >= 0) {
+      bytes += static_cast<char>(codec::HexDigit(text[i + 1]) * 16 + codec::HexDigit(text[i + 2]));
       i += 2;
       decoded = true;
     } else if (c == '+' && plus_is_space) {
@@ -29,8 +30,8 @@ std::optional<std::string> PercentDecodeLenient(std::string_view text, bool plus
 bool HasOnlyUpperCaseEscapes(std::string_view text) {
   bool any = false;
   for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at + 3)) {
-    if (at + 2 >= text.size() || UpperHexDigit(text[at + 1]) < 0 ||
-        UpperHexDigit(text[at + 2]) < 0) {
+    if (at + 2 >= text.size() || codec::UpperHexDigit(text[at + 1]) < 0 ||
+        codec::UpperHexDigit(text[at + 2]) < 0) {
       return false;
     }
     any = true;

@@ -1,6 +1,7 @@
 #include "guess/quoted_printable.h"
 
-#include "guess/hex_digit.h"
+#include "codec/hex_digits.h"
+#include "codec/lead_byte.h"
 
 namespace quillet {
 
@@ -11,8 +12,9 @@ std::optional<std::string> QuotedPrintableDecode(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '=') {
       bytes += text[i];
-    } else if (i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
-      bytes += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+    } else if (i + 2 < text.size() && codec::HexDigit(text[i + 1]) >= 0 &&
+               codec::HexDigit(text[i + 2]) >= 0) {
+      bytes += static_cast<char>(codec::HexDigit(text[i + 1]) * 16 + codec::HexDigit(text[i + 2]));
       i += 2;
       decoded = true;
     } else if (text.substr(i + 1, 2) == "\r\n") {

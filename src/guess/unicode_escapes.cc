@@ -1,6 +1,8 @@
 #include "guess/unicode_escapes.h"
 
-#include "guess/hex_digit.h"
+#include "codec/hex_digits.h"
+#include "codec/lead_byte.h"
+#include "codec/utf16.h"
 
 namespace quillet {
 namespace {
@@ -11,7 +13,7 @@ long HexValue(std::u16string_view text, std::size_t at, std::size_t count) {
   long value = 0;
   for (std::size_t i = at; i < at + count; ++i) {
     const char16_t c = text[i];
-    const int digit = c < 0x80 ? HexDigit(static_cast<char>(c)) : -1;
+    const int digit = c < 0x80 ? codec::HexDigit(static_cast<char>(c)) : -1;
     if (digit < 0) return -1;
     value = value * 16 + digit;
   }
@@ -19,18 +21,6 @@ long HexValue(std::u16string_view text, std::size_t at, std::size_t count) {
 }
 
 }  // namespace
-
-bool AppendCodePoint(std::u16string& out, char32_t code_point) {
-  if (code_point > 0x10FFFF) return false;
-  if (code_point < 0x10000) {
-    out += static_cast<char16_t>(code_point);
-  } else {
-    code_point -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (code_point >> 10));
-    out += static_cast<char16_t>(0xDC00 + (code_point & 0x3FF));
-  }
-  return true;
-}
 
 std::optional<std::u16string> UnicodeEscapesDecode(std::u16string_view text) {
   std::u16string out;
@@ -71,11 +61,11 @@ std::optional<std::u16string> UnicodeEscapesDecode(std::u16string_view text) {
       value = HexValue(text, i + 2, 8);
       length = 10;
     }
-    if (value <= 0 ||
-        !AppendCodePoint(out, static_cast<char32_t>(value))) {  // U+0000 would end the text
+    if (value <= 0 || value > 0x10FFFF) {  // U+0000 would end the text
       out += text[i];
       continue;
     }
+    codec::AppendUtf16(out, static_cast<char32_t>(value));
     i += length - 1;
     decoded = true;
   }

@@ -11,7 +11,4 @@ namespace quillet {
 // other escapes. Empty unless the text holds such an escape.
 std::optional<std::u16string> UnicodeEscapesDecode(std::u16string_view text);
 
-// Appends a code point as UTF-16; false for one past U+10FFFF.
-bool AppendCodePoint(std::u16string& out, char32_t code_point);
-
 }  // namespace quillet

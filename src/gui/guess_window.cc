@@ -31,8 +31,9 @@ QString Shown(const QString& text) {
 
 }  // namespace
 
-GuessWindow::GuessWindow(QWidget* parent)
+GuessWindow::GuessWindow(GuessContext context, QWidget* parent)
     : QWidget(parent, Qt::Window),
+      context_(std::move(context)),
       guessed_(new QLabel(this)),
       candidates_(new QTreeWidget(this)),
       copy_button_(new QPushButton(QString::fromUtf8("复制结果"), this)) {
@@ -71,7 +72,7 @@ void GuessWindow::ShowGuess(const Text& text) {
     guessed_->setText(Shown(ResultBoxString(text)));
     static const QString kAsItStands = QString::fromUtf8("原文");
     static const QString kArrow = QString::fromUtf8(" → ");
-    for (const Candidate& c : GuessOriginal(text)) {
+    for (const Candidate& c : GuessOriginal(context_, text)) {
       QStringList steps;
       for (const Text& step : c.steps) steps << ResultBoxString(step);
       const QString result = c.file_type.empty() ? ResultBoxString(c.result)

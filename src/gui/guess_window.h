@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "guess/guess.h"
 #include "text/values.h"
 
 class QLabel;
@@ -15,7 +16,7 @@ namespace quillet {
 // result copies to the clipboard (the button, or Ctrl+C in the list).
 class GuessWindow : public QWidget {
  public:
-  explicit GuessWindow(QWidget* parent = nullptr);
+  explicit GuessWindow(GuessContext context, QWidget* parent = nullptr);
 
   // Guesses the text, lists the candidates, and shows the window in front.
   void ShowGuess(const Text& text);
@@ -26,6 +27,7 @@ class GuessWindow : public QWidget {
  private:
   void CopySelectedResult();
 
+  GuessContext context_;
   QLabel* guessed_;
   QTreeWidget* candidates_;
   QPushButton* copy_button_;

@@ -5,7 +5,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <variant>
 
+#include "guess/file_types.h"
+#include "guess/guess.h"
+#include "guess/language_data.h"
 #include "gui/main_window.h"
 #include "platform/program_setup.h"
 
@@ -17,6 +22,9 @@ constexpr char kUsage[] =
     "Opens the window: type or paste a text, press 运行, and see it under 27 transforms.\n"
     "Ctrl+G guesses what the text was before it was encoded. quillet-report prints the same\n"
     "report in a terminal.\n";
+
+// The exit status when the guess's language data cannot be used, as quillet-report's.
+constexpr int kMissingDataStatus = 3;
 
 }  // namespace
 
@@ -37,14 +45,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quillet: unknown option '%s'\nTry 'quillet --help' for more.\n", argv[1]);
     return 2;
   }
-  if (const quillet::DataCheck check = quillet::CheckIcuData("quillet"); check.status != 0) {
-    std::fprintf(stderr, "%s\n", check.message.c_str());
-    QMessageBox::critical(nullptr, QStringLiteral("Quillet"),
-                          QString::fromStdString(check.message));
-    return check.status;
+  std::variant<quillet::LanguageData, std::string> language =
+      quillet::LanguageData::Load(quillet::LanguageDataPath(QUILLET_DATA_FOLDER));
+  if (const auto* why = std::get_if<std::string>(&language)) {
+    const std::string message = "quillet: " + *why;
+    std::fprintf(stderr, "%s\n", message.c_str());
+    QMessageBox::critical(nullptr, QStringLiteral("Quillet"), QString::fromStdString(message));
+    return kMissingDataStatus;
   }
   QApplication::setApplicationVersion(QStringLiteral(QUILLET_VERSION));
-  quillet::MainWindow window;
+  quillet::MainWindow window(quillet::GuessContext(
+      std::move(std::get<quillet::LanguageData>(language)), quillet::FileTypes::FromLibmagic()));
   window.move(50, 50);
   window.show();
   return QApplication::exec();

@@ -18,6 +18,7 @@
 
 #include <limits>
 
+#include "codec/lead_byte.h"
 #include "guess/naturalness.h"
 #include "gui/guess_window.h"
 #include "gui/qt_edit_boxes.h"
@@ -59,12 +60,13 @@ void BlackOnWhite(QWidget& widget) {
 }
 
 // Whether a text reads as natural text, judged on its start.
-bool ReadsNaturally(const Text& text) {
+bool ReadsNaturally(const LanguageData& language, const Text& text) {
   std::int32_t end = std::min(text.Length(), kMarkSample);
   // Not in the middle of a two-byte character.
   std::int32_t at = 0;
-  while (at < end) at += text[static_cast<std::size_t>(at)] >= 0x81 ? 2 : 1;
-  return ScoreNaturalness(Text(text.View().substr(0, static_cast<std::size_t>(at)))).plausible;
+  while (at < end) at += codec::IsLeadByte(text[static_cast<std::size_t>(at)]) ? 2 : 1;
+  return ScoreNaturalness(language, Text(text.View().substr(0, static_cast<std::size_t>(at))))
+      .plausible;
 }
 
 }  // namespace
@@ -82,14 +84,14 @@ class MainWindow::RowMarks : public TextLayoutSink {
   void AddRow(int number, std::string_view label, Text result) override {
     const int length = static_cast<int>(ResultBoxString(result).size());
     rows_.push_back({window_.box_generation_, window_.box_length_, length,
-                     result.Length() > 0 && ReadsNaturally(result)});
+                     result.Length() > 0 && ReadsNaturally(window_.guess_.Language(), result)});
     TextLayoutSink::AddRow(number, label, std::move(result));
   }
 
   void EndReport() override {
     if (window_.closed_ || rows_.empty()) return;
     // A test text that reads naturally itself is no encoding to point at.
-    if (ReadsNaturally(source_)) return;
+    if (ReadsNaturally(window_.guess_.Language(), source_)) return;
     for (const Row& row : rows_) {
       if (row.plausible && row.generation == window_.box_generation_) {
         window_.marks_.push_back({row.start, row.length});
@@ -110,9 +112,10 @@ class MainWindow::RowMarks : public TextLayoutSink {
   std::vector<Row> rows_;
 };
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(GuessContext guess, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      guess_(std::move(guess)),
       label_(new QLabel(QString::fromUtf8("测试文本："), this)),
       source_box_(new QLineEdit(this)),
       run_button_(new QPushButton(QString::fromUtf8("运行"), this)),
@@ -154,8 +157,8 @@ MainWindow::MainWindow(QWidget* parent)
     connect(box, &QWidget::customContextMenuRequested, this,
             [this, box](const QPoint& at) { ShowContextMenu(box, at); });
   }
-  auto* guess = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
-  connect(guess, &QShortcut::activated, this, [this] { GuessFrom(focusWidget()); });
+  auto* guess_shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+  connect(guess_shortcut, &QShortcut::activated, this, [this] { GuessFrom(focusWidget()); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -199,7 +202,7 @@ void MainWindow::GuessFrom(QWidget* box) {
   } else {
     text = ReadLineEdit(*source_box_);
   }
-  if (guess_window_ == nullptr) guess_window_ = new GuessWindow(this);
+  if (guess_window_ == nullptr) guess_window_ = new GuessWindow(guess_, this);
   guess_window_->ShowGuess(text);
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "guess/guess.h"
 #include "gui/qt_event_pump.h"
 #include "report/report_window.h"
 
@@ -26,7 +27,7 @@ class GuessWindow;
 // encoded. While the window lives, PumpEvents hands pending events to Qt.
 class MainWindow : public QWidget, private ReportWindow {
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  explicit MainWindow(GuessContext guess, QWidget* parent = nullptr);
 
   QLineEdit* SourceBox() const { return source_box_; }
   QPlainTextEdit* ResultBox() const { return result_box_; }
@@ -54,6 +55,7 @@ class MainWindow : public QWidget, private ReportWindow {
   void AppendResultText(const Text& text) override;
   void ShowMessageBox(const Text& text, const Text& title) override;
 
+  GuessContext guess_;
   QLabel* label_;
   QLineEdit* source_box_;
   QPushButton* run_button_;

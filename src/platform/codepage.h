@@ -12,12 +12,14 @@
 #include <string>
 #include <string_view>
 
+#include "codec/code_pages.h"
+
 namespace quillet::codepage {
 
-inline constexpr std::uint32_t kCpAcp = 0;  // the ANSI code page, which is 936
-inline constexpr std::uint32_t kCpGbk = 936;
-inline constexpr std::uint32_t kCpBig5 = 950;
-inline constexpr std::uint32_t kCpUtf8 = 65001;
+using codec::kCpAcp;
+using codec::kCpBig5;
+using codec::kCpGbk;
+using codec::kCpUtf8;
 
 inline constexpr std::uint32_t kWcCompositeCheck = 0x200;
 
@@ -25,7 +27,8 @@ inline constexpr std::uint32_t kLocaleChineseSimplified = 2052;
 inline constexpr std::uint32_t kLcmapSimplifiedChinese = 0x02000000;
 inline constexpr std::uint32_t kLcmapTraditionalChinese = 0x04000000;
 
-// Bytes in code_page to UTF-16. Sequences that are invalid or unassigned become U+FFFD.
+// Bytes in code_page to UTF-16 (936 and 0: GBK; 950: BIG5; 65001: UTF-8). Sequences that are
+// invalid or unassigned become U+FFFD.
 int MultiByteToWideChar(std::uint32_t code_page, std::uint32_t flags, const char* input,
                         int input_length, unsigned char* wide, int wide_capacity);
 
@@ -42,21 +45,13 @@ int WideCharToMultiByte(std::uint32_t code_page, std::uint32_t flags, const unsi
 int LCMapStringA(std::uint32_t locale, std::uint32_t flags, const char* source, int source_length,
                  char* destination, int capacity);
 
-// For callers that hold strings rather than prepared buffers (the tests, the benchmarks): UTF-16
-// as the services hold it, each unit low byte first, and back.
-std::string WideBytes(std::u16string_view units);
-std::u16string UnitsOfWideBytes(std::string_view wide);  // an odd last byte is never read
-// The contract's two calls made at once: the size query, then the conversion into a buffer of
-// that size, filled beforehand with fill.
+// For callers that hold strings rather than prepared buffers (the tests, the benchmarks): the
+// contract's two calls made at once, the size query, then the conversion into a buffer of that
+// size, filled beforehand with fill.
 std::string MultiByteToWideString(std::uint32_t code_page, std::string_view input, int input_length,
                                   char fill = '\0');
 std::string WideToMultiByteString(std::uint32_t code_page, std::uint32_t flags,
                                   std::string_view wide, int unit_count,
                                   const char* default_char = nullptr, char fill = ' ');
-
-// What of ICU's data the services need is missing, as "the converter windows-936-2000"; empty
-// when everything opens. Programs check this first: without it every conversion would give
-// nothing, silently.
-std::string MissingData();
 
 }  // namespace quillet::codepage

@@ -1,29 +1,37 @@
 #include "platform/edge_encoding.h"
 
-#include "platform/codepage.h"
-#include "platform/icu_codec.h"
+#include "codec/code_pages.h"
+#include "codec/dbcs_table.h"
+#include "codec/utf8.h"
 
 namespace quillet {
 
 // The services' contract (a size query, then the conversion into a buffer) converts everything
-// twice; at the edges nothing needs it, so these convert once, with the services' own rules.
-using codepage::internal::Decode;
-using codepage::internal::Encode;
+// twice; at the edges nothing needs it, so these convert once, with the services' own tables.
+using codec::kGbkTable;
 
 Text GbkFromUtf8(std::string_view utf8) {
-  return Text(Encode(codepage::kCpGbk, Decode(codepage::kCpUtf8, utf8), '?'));
+  return Text(kGbkTable.Encode(codec::Utf16FromUtf8(utf8), '?'));
 }
 
-Text GbkFromUtf16(std::u16string_view utf16) { return Text(Encode(codepage::kCpGbk, utf16, '?')); }
+Text GbkFromUtf16(std::u16string_view utf16) { return Text(kGbkTable.Encode(utf16, '?')); }
 
 std::string Utf8FromGbk(const Text& text) {
-  return Encode(codepage::kCpUtf8, Decode(codepage::kCpGbk, text.View()), '?');
+  return codec::Utf8FromUtf16(kGbkTable.Decode(text.View()));
 }
 
-std::u16string Utf16FromGbk(const Text& text) { return Decode(codepage::kCpGbk, text.View()); }
+std::u16string Utf16FromGbk(const Text& text) { return kGbkTable.Decode(text.View()); }
 
 std::u16string Utf16FromCodePage(std::uint32_t code_page, std::string_view bytes) {
-  return Decode(code_page, bytes);
+  switch (code_page) {
+    case codec::kCpAcp:
+    case codec::kCpGbk:
+      return kGbkTable.Decode(bytes);
+    case codec::kCpBig5:
+      return codec::kBig5Table.Decode(bytes);
+    default:
+      return codec::Utf16FromUtf8(bytes);
+  }
 }
 
 }  // namespace quillet

@@ -6,7 +6,6 @@
 #include <malloc.h>
 #endif
 
-#include "platform/icu_codec.h"
 #include "text/fatal.h"
 
 namespace quillet {
@@ -27,20 +26,6 @@ void ReleaseFreedMemory() {
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif
-}
-
-DataCheck CheckIcuData(std::string_view program) {
-  return CheckIcuData(program, codepage::internal::ConverterNames(),
-                      codepage::internal::TransliteratorNames());
-}
-
-DataCheck CheckIcuData(std::string_view program, std::span<const std::string> converters,
-                       std::span<const std::string> transliterators) {
-  constexpr int kMissingData = 3;
-  const std::string missing = codepage::internal::MissingIcuData(converters, transliterators);
-  if (missing.empty()) return {};
-  return {kMissingData, std::string(program) + ": ICU's data lacks " + missing +
-                            ", without which no conversion can be made (is libicu72 whole?)"};
 }
 
 }  // namespace quillet

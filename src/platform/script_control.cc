@@ -8,30 +8,12 @@
 #include <cstring>
 #include <vector>
 
+#include "codec/utf16.h"
+#include "codec/utf8.h"
 #include "text/fatal.h"
 
 namespace quillet::script_control {
 namespace {
-
-// Each UTF-16 unit on its own, surrogates included (CESU-8): Duktape then holds the same code
-// units that the script sees in JScript.
-std::string Cesu8FromUtf16(std::u16string_view units) {
-  std::string bytes;
-  bytes.reserve(units.size() * 3);
-  for (const char16_t unit : units) {
-    if (unit < 0x80) {
-      bytes += static_cast<char>(unit);
-    } else if (unit < 0x800) {
-      bytes += static_cast<char>(0xC0 | (unit >> 6));
-      bytes += static_cast<char>(0x80 | (unit & 0x3F));
-    } else {
-      bytes += static_cast<char>(0xE0 | (unit >> 12));
-      bytes += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-      bytes += static_cast<char>(0x80 | (unit & 0x3F));
-    }
-  }
-  return bytes;
-}
 
 // Duktape's extended UTF-8 back to units: a code point above U+FFFF becomes its surrogate
 // pair, one past U+10FFFF or a malformed byte becomes U+FFFD.
@@ -69,14 +51,7 @@ std::u16string Utf16FromDuktape(std::string_view bytes) {
         continue;
       }
     }
-    if (code_point <= 0xFFFF) {
-      units += static_cast<char16_t>(code_point);
-    } else if (code_point <= 0x10FFFF) {
-      units += static_cast<char16_t>(0xD800 + ((code_point - 0x10000) >> 10));
-      units += static_cast<char16_t>(0xDC00 + ((code_point - 0x10000) & 0x3FF));
-    } else {
-      units += u'\uFFFD';
-    }
+    codec::AppendUtf16(units, code_point);
     i += static_cast<std::size_t>(length);
   }
   return units;
@@ -250,7 +225,9 @@ bool ScriptControl::PutLanguage(std::u16string_view language) {
 
 bool ScriptControl::ExecuteStatement(std::u16string_view statement) {
   if (IsEmpty() || !engine_->language_set) return false;
-  const std::string source = Cesu8FromUtf16(statement);
+  // Each unit on its own, surrogates included (CESU-8): Duktape then holds the same code units
+  // that the script sees in JScript.
+  const std::string source = codec::Cesu8FromUtf16(statement);
   Statement call{source};
   const bool ran = duk_safe_call(engine_->context, CompileAndRun, &call, 0, 1) == DUK_EXEC_SUCCESS;
   duk_pop(engine_->context);
@@ -259,7 +236,7 @@ bool ScriptControl::ExecuteStatement(std::u16string_view statement) {
 
 bool ScriptControl::Run(std::u16string_view procedure, std::u16string& result) {
   if (IsEmpty() || !engine_->language_set) return false;
-  const std::string name = Cesu8FromUtf16(procedure);
+  const std::string name = codec::Cesu8FromUtf16(procedure);
   Call call{name, {}};
   const bool ran = duk_safe_call(engine_->context, CallGlobal, &call, 0, 1) == DUK_EXEC_SUCCESS;
   duk_pop(engine_->context);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "codec/hex_digits.h"
 #include "platform/edge_encoding.h"
 
 namespace quillet {
@@ -39,12 +40,11 @@ std::string JsonUtf8String(std::string_view utf8) {
 }
 
 std::string LowerHex(std::string_view bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
   std::string hex(2 * bytes.size(), '\0');
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto byte = static_cast<unsigned char>(bytes[i]);
-    hex[2 * i] = kDigits[byte >> 4];
-    hex[2 * i + 1] = kDigits[byte & 0xF];
+    hex[2 * i] = codec::kLowerHexDigits[byte >> 4];
+    hex[2 * i + 1] = codec::kLowerHexDigits[byte & 0xF];
   }
   return hex;
 }

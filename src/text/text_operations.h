@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "codec/lead_byte.h"
 #include "text/values.h"
 
 namespace quillet {
 
-// A byte 81 to FE starts a two-byte character; 80 (the euro sign) and FF are one byte each.
-constexpr bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+using codec::IsLeadByte;
 
 std::int32_t TextLen(const Text& text);
 Text TextPrefix(const Text& text, std::int32_t n);

@@ -5,16 +5,14 @@
 
 #include <cstdint>
 
+#include "codec/hex_digits.h"
 #include "text/values.h"
 
 namespace quillet {
 
-inline constexpr char kHexDigits[] = "0123456789ABCDEF";
-
 constexpr std::int32_t HexDigitValue(unsigned char byte) {
-  if (byte >= '0' && byte <= '9') return byte - '0';
-  if (byte >= 'A' && byte <= 'F') return byte - 'A' + 10;
-  return -2;
+  const int digit = codec::UpperHexDigit(byte);
+  return digit >= 0 ? digit : -2;
 }
 
 constexpr unsigned char AsciiUppercase(unsigned char byte) {
@@ -23,7 +21,8 @@ constexpr unsigned char AsciiUppercase(unsigned char byte) {
 
 // The two upper-case digits of the low 8 bits of value.
 inline Text& AppendHexPair(Text& text, std::int32_t value) {
-  return text.AppendByte(kHexDigits[(value >> 4) & 0xF]).AppendByte(kHexDigits[value & 0xF]);
+  return text.AppendByte(codec::kUpperHexDigits[(value >> 4) & 0xF])
+      .AppendByte(codec::kUpperHexDigits[value & 0xF]);
 }
 
 }  // namespace quillet

@@ -40,7 +40,7 @@ Text Rc4Decrypt(Text& text, const Text& key) {
     std::int32_t value = HexDigitValue(AsciiUppercase(first));
     if (p + 1 < n) {
       const auto second = static_cast<unsigned char>(bytes[p + 1]);
-      const bool lead = first >= 0x81 && first <= 0xFE;  // it takes the next byte along
+      const bool lead = IsLeadByte(first);  // it takes the next byte along
       value = value * 16 + HexDigitValue(lead ? second : AsciiUppercase(second));
     }
     cipher[p / 2] = static_cast<char>(TextParseByte(value));

@@ -97,7 +97,7 @@ Text Rc4Encrypt(const Text& text, const Text& key) {
   static constexpr auto kTriples = [] {
     std::array<std::array<char, 3>, 256> triples{};
     for (std::size_t b = 0; b < 256; ++b)
-      triples[b] = {kHexDigits[b >> 4], kHexDigits[b & 15], ','};
+      triples[b] = {codec::kUpperHexDigits[b >> 4], codec::kUpperHexDigits[b & 15], ','};
     return triples;
   }();
   std::string out(3 * static_cast<std::size_t>(cipher.Length()), ',');

@@ -38,6 +38,30 @@ esac
 check "broken pipe: the line ends the object" "]}" "$(printf '%s' "$first" | tail -c 2)"
 rm -f "$errors"
 
+# The guess's language data, found beside the program: a missing, truncated or foreign file gives
+# a message that names it and status 3, and the report itself needs none of it.
+folder=$(mktemp -d)
+cp "$report" "$folder/quillet-report"
+data=$(dirname "$report")/language.dat
+for damage in missing truncated foreign; do
+  case $damage in
+    missing) rm -f "$folder/language.dat" ;;
+    truncated) head -c 100000 "$data" > "$folder/language.dat" ;;
+    foreign) printf 'GIF89a' > "$folder/language.dat" ;;
+  esac
+  message=$("$folder/quillet-report" --guess ab 2>&1 >/dev/null)
+  check "$damage data: status" "3" "$("$folder/quillet-report" --guess ab >/dev/null 2>&1; echo $?)"
+  # Without the file beside it, the program looks in the installed folder and names that.
+  case $damage:$message in
+    missing:"quillet-report: /"*"/language.dat: cannot open"*) ;;
+    truncated:"quillet-report: $folder/language.dat: the file is truncated"*) ;;
+    foreign:"quillet-report: $folder/language.dat: not a Quillet language data file"*) ;;
+    *) check "$damage data: message" "a message naming language.dat" "$message" ;;
+  esac
+  check "$damage data: the report needs none" "28" "$("$folder/quillet-report" ab | wc -l)"
+done
+rm -rf "$folder"
+
 # A text of the largest size quillet-report takes (100 MiB unless told less, as under the
 # sanitizers, which make it minutes) through a pipe: its report is some thirty times its size.
 big=$(head -c "$large_bytes" /dev/zero | tr '\0' 'a' | "$report" --encoding=gbk | wc -c)

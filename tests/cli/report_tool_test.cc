@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "guess/test_language.h"
 #include "report/run_report.h"
 
 namespace quillet {
@@ -36,7 +37,7 @@ ToolRun RunTool(std::vector<std::string_view> arguments, std::string_view input 
   std::FILE* err = std::tmpfile();
   std::fwrite(input.data(), 1, input.size(), in);
   std::rewind(in);
-  const int status = RunReportTool(arguments, in, out, err);
+  const int status = RunReportTool(arguments, in, out, err, [] { return StandardGuessContext(); });
   std::fclose(in);
   return {status, ReadBack(out), ReadBack(err)};
 }

@@ -2,33 +2,45 @@
 
 #include <gtest/gtest.h>
 
-#include "guess/gbk_chars.h"
+#include <cmath>
+
+#include "guess/test_language.h"
 
 namespace quillet {
 namespace {
 
-constexpr std::uint16_t kZhong = 0xD6D0;          // 中
-constexpr std::uint16_t kWen = 0xCEC4;            // 文
-constexpr std::uint16_t kTi = 0xCCE5;             // 体
-constexpr std::uint16_t kTiTraditional = 0xF377;  // 體
-
 TEST(ChineseModelTest, KnowsCommonCharactersAndWordsInEitherScript) {
-  const ChineseModel& model = ChineseModel::Standard();
-  ASSERT_TRUE(model.HasWordList()) << "rime-essay is not installed";
-  EXPECT_EQ(model.Fold(kTiTraditional), kTi);
-  EXPECT_EQ(model.Fold(kTi), kTi);
-  EXPECT_EQ(model.Fold(model.Fold(kTiTraditional)), model.Fold(kTiTraditional));
-  EXPECT_GT(model.LogProbability(kZhong), model.LogProbability(0xD8A1));  // level 2: rarer
+  const ChineseModel& model = StandardLanguage().Chinese();
+  EXPECT_EQ(model.Fold(U'體'), U'体');
+  EXPECT_EQ(model.Fold(U'体'), U'体');
+  EXPECT_EQ(model.ScriptOf(U'體'), -1);
+  EXPECT_EQ(model.ScriptOf(U'体'), 1);
+  EXPECT_EQ(model.ScriptOf(U'中'), 0);
+  EXPECT_GT(model.LogProbability(U'中'), model.LogProbability(U'亍'));  // GB2312 level 2: rarer
   // 文 after 中 (the word 中文) is far likelier than 文 alone.
-  EXPECT_GT(model.LogProbabilityAfter(kZhong, kWen), model.LogProbability(kWen) + 1);
+  EXPECT_GT(model.LogProbabilityAfter(U'中', U'文'), model.LogProbability(U'文') + 1);
+  EXPECT_EQ(model.LogProbability(U'\U00020000'), model.LogProbability(U'\U00020001'));  // unknown
 }
 
-TEST(ChineseModelTest, WithoutAWordListTheGb2312LevelsStillSayWhatIsCommon) {
-  const ChineseModel model = ChineseModel::FromWordList("/nonexistent/essay.txt");
-  EXPECT_FALSE(model.HasWordList());
-  EXPECT_GT(model.LogProbability(kZhong), model.LogProbability(0xD8A1));
-  EXPECT_GT(model.LogProbability(0xD8A1), model.LogProbability(0x8140));  // GBK/3: rarer still
-  EXPECT_EQ(model.Fold(kTiTraditional), kTi);
+// On a model of three words, every value is what the counts make it.
+TEST(ChineseModelTest, ProbabilitiesAreTheCountsOfTheWordList) {
+  const LanguageData language = SmallLanguage("中文\t3\n中国\t1\n文字\t4\n");
+  const ChineseModel& model = language.Chinese();
+  // Uses: 中 4, 文 7, 国 1, 字 4; 16 in all.
+  EXPECT_FLOAT_EQ(model.LogProbability(U'中'), std::log(4.0f / 16));
+  EXPECT_FLOAT_EQ(model.LogProbability(U'文'), std::log(7.0f / 16));
+  // A character the list never uses: half a use.
+  EXPECT_FLOAT_EQ(model.LogProbability(U'天'), std::log(0.5f / 16));
+  // 中 starts 中文 (3) and 中国 (1): P(文 | 中) = 3/4, mixed 0.6 to 0.4 with P(文) = 7/16.
+  EXPECT_FLOAT_EQ(model.LogProbabilityAfter(U'中', U'文'), std::log(0.6f * 3 / 4 + 0.4f * 7 / 16));
+  // A pair the list lacks keeps only P(next)'s share.
+  EXPECT_FLOAT_EQ(model.LogProbabilityAfter(U'字', U'中'), std::log(0.4f * 4 / 16));
+  ASSERT_EQ(model.TopFollowers(U'中').size(), 2u);
+  EXPECT_EQ(model.TopFollowers(U'中')[0], u'文');  // the stronger follower first
+  EXPECT_TRUE(model.TopFollowers(U'国').empty());
+  // Traditional forms count as their simplified ones.
+  const LanguageData traditional = SmallLanguage("中國\t2\n");
+  EXPECT_FLOAT_EQ(traditional.Chinese().LogProbability(U'国'), std::log(2.0f / 4));
 }
 
 }  // namespace

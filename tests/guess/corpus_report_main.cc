@@ -18,6 +18,7 @@
 #include "guess/guess.h"
 #include "guess/guess_corpus.h"
 #include "guess/naturalness.h"
+#include "guess/test_language.h"
 #include "platform/edge_encoding.h"
 #include "platform/program_setup.h"
 
@@ -71,22 +72,23 @@ int main(int argc, char** argv) {
       noise_per_family = std::stoi(std::string(argument.substr(8)));
   }
 
+  const GuessContext& context = StandardGuessContext();
   const auto start = std::chrono::steady_clock::now();
   std::map<std::string, Tally> by_family, by_kind, by_layers;
   Tally all, lossless;
   int case_number = 0;
   for (const corpus::Case& c : corpus::BuildCases(folder, seed)) {
-    std::vector<Decoding> decodings = PeelLayers(c.input);
+    std::vector<Decoding> decodings = PeelLayers(context, c.input);
     if (features.is_open()) {
       for (const Decoding& d : decodings) {
-        const NaturalnessFeatures f = ReadNaturalnessFeatures(d.text, d.lost);
+        const NaturalnessFeatures f = ReadNaturalnessFeatures(context.Language(), d.text, d.lost);
         features << case_number << ',' << (d.text == c.original) << ',' << d.steps.size() << ','
                  << !d.file_type.empty();
         for (const double v : f.values) features << ',' << v;
         features << ',' << StepsOf(d.steps) << '\n';
       }
     }
-    const std::vector<Candidate> top = RankDecodings(std::move(decodings), 3);
+    const std::vector<Candidate> top = RankDecodings(context, std::move(decodings), 3);
     const bool right = !top.empty() && top[0].result == c.original;
     const std::string layers = std::to_string(1 + std::count(c.chain.begin(), c.chain.end(), '>'));
     for (Tally* t :
@@ -118,7 +120,7 @@ int main(int argc, char** argv) {
   std::map<std::string, Tally> noise;
   std::map<std::string, double> highest;
   for (const corpus::NoiseCase& n : corpus::BuildNoise(noise_per_family, seed)) {
-    const std::vector<Candidate> top = GuessOriginal(n.input);
+    const std::vector<Candidate> top = GuessOriginal(context, n.input);
     const bool plausible = !top.empty() && top[0].plausible;
     if (!top.empty()) highest[n.family] = std::max(highest[n.family], top[0].score);
     noise[n.family].right += plausible;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "guess/test_language.h"
 #include "platform/edge_encoding.h"
 #include "transforms/rc4_encrypt.h"
 
@@ -14,7 +15,7 @@ namespace {
 // Every step's results for a text, as "name: result" in UTF-8.
 std::vector<std::string> Decodings(const Text& text) {
   std::vector<Decoded> out;
-  for (const DecodingStep& step : DecodingSteps()) step.decode(text, out);
+  for (const DecodingStep& step : DecodingSteps()) step.decode(StandardGuessContext(), text, out);
   std::vector<std::string> lines;
   for (const Decoded& d : out) {
     lines.push_back(Utf8FromGbk(*d.name) + ": " +

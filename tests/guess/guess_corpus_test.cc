@@ -5,6 +5,7 @@
 
 #include "guess/guess.h"
 #include "guess/guess_corpus.h"
+#include "guess/test_language.h"
 #include "platform/edge_encoding.h"
 
 namespace quillet {
@@ -21,7 +22,7 @@ TEST(GuessCorpusTest, RecoversTheOriginalOfNearlyEveryCase) {
   std::string missed;
   for (std::size_t i = 0; i < cases.size(); i += kEvery) {
     const corpus::Case& c = cases[i];
-    const std::vector<Candidate> top = GuessOriginal(c.input);
+    const std::vector<Candidate> top = GuessOriginal(StandardGuessContext(), c.input);
     const bool ok = !top.empty() && top[0].result == c.original;
     right[c.lossy] += ok;
     ++total[c.lossy];
@@ -36,7 +37,7 @@ TEST(GuessCorpusTest, RecoversTheOriginalOfNearlyEveryCase) {
 TEST(GuessCorpusTest, NoiseIsNeverPlausible) {
   int plausible = 0, total = 0;
   for (const corpus::NoiseCase& n : corpus::BuildNoise()) {
-    const std::vector<Candidate> top = GuessOriginal(n.input);
+    const std::vector<Candidate> top = GuessOriginal(StandardGuessContext(), n.input);
     plausible += !top.empty() && top[0].plausible;
     ++total;
   }

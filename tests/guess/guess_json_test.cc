@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "guess/test_language.h"
 #include "platform/edge_encoding.h"
 
 namespace quillet {
@@ -11,7 +12,7 @@ namespace {
 
 TEST(GuessJsonTest, OneLineOfValidJsonWithEachCandidate) {
   const Text text = GbkFromUtf8("JUU0JUI4JUFEJUU2JTk2JTg3");
-  const std::string line = GuessJson(text, GuessOriginal(text));
+  const std::string line = GuessJson(text, GuessOriginal(StandardGuessContext(), text));
   EXPECT_EQ(line.find('\n'), line.size() - 1);
   const nlohmann::json guess = nlohmann::json::parse(line);
   EXPECT_EQ(guess["text"], "JUU0JUI4JUFEJUU2JTk2JTg3");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "guess/test_language.h"
 #include "platform/edge_encoding.h"
 #include "transforms/base64_encode.h"
 
@@ -30,7 +31,8 @@ TEST(GuessTest, PeelsTheLayersOffAndPutsTheOriginalFirst) {
            Case{"Hello world", "Hello world", ""},
            Case{"&amp;#20013;&amp;#25991;", "中文", "HTML实体解码 > HTML实体解码"},
        }) {
-    const std::vector<Candidate> candidates = GuessOriginal(GbkFromUtf8(c.input));
+    const std::vector<Candidate> candidates =
+        GuessOriginal(StandardGuessContext(), GbkFromUtf8(c.input));
     ASSERT_FALSE(candidates.empty()) << c.input;
     EXPECT_EQ(Utf8FromGbk(candidates[0].result), c.result) << c.input;
     EXPECT_EQ(StepsOf(candidates[0]), c.steps) << c.input;
@@ -44,7 +46,7 @@ TEST(GuessTest, PeelsTheLayersOffAndPutsTheOriginalFirst) {
 TEST(GuessTest, NoiseHasNoPlausibleCandidate) {
   for (const char* noise : {"xK9fQ2pLm3Zt", "3f9a0c7e5d21b4a8c6e0f1d2", "q83xMzQ1LjkwA5e+",
                             "\xD8\xA4\x81\x47\xFA\xFE\x9C\xB3"}) {
-    const std::vector<Candidate> candidates = GuessOriginal(Text(noise));
+    const std::vector<Candidate> candidates = GuessOriginal(StandardGuessContext(), Text(noise));
     ASSERT_FALSE(candidates.empty());
     EXPECT_FALSE(candidates[0].plausible) << noise << ": " << Utf8FromGbk(candidates[0].result);
   }
@@ -52,13 +54,13 @@ TEST(GuessTest, NoiseHasNoPlausibleCandidate) {
 
 TEST(GuessTest, TheTextAsItStandsIsAlwaysLookedAtAndTopLimitsTheAnswer) {
   const Text text = GbkFromUtf8("JUU0JUI4JUFEJUU2JTk2JTg3");
-  const std::vector<Decoding> decodings = PeelLayers(text);
+  const std::vector<Decoding> decodings = PeelLayers(StandardGuessContext(), text);
   ASSERT_FALSE(decodings.empty());
   EXPECT_EQ(decodings[0].text, text);
   EXPECT_TRUE(decodings[0].steps.empty());
   GuessLimits limits;
   limits.top = 2;
-  EXPECT_EQ(GuessOriginal(text, limits).size(), 2u);
+  EXPECT_EQ(GuessOriginal(StandardGuessContext(), text, limits).size(), 2u);
 }
 
 TEST(GuessTest, TheSearchIsBoundedWhateverTheText) {
@@ -69,7 +71,7 @@ TEST(GuessTest, TheSearchIsBoundedWhateverTheText) {
   for (int i = 0; i < 8; ++i) tower = Base64Encode(BytesFromText(tower));
   for (const Text& text : {Text(percent), tower, Text(std::string(100000, 'A'))}) {
     GuessLimits limits;
-    const std::vector<Decoding> decodings = PeelLayers(text, limits);
+    const std::vector<Decoding> decodings = PeelLayers(StandardGuessContext(), text, limits);
     std::size_t bytes = 0;
     for (const Decoding& d : decodings) {
       bytes += d.text.View().size();

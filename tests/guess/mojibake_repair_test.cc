@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "guess/test_language.h"
 #include "platform/edge_encoding.h"
 
 namespace quillet {
 namespace {
 
 std::string Repaired(const char* mojibake) {
-  const std::optional<std::u16string> units = RepairUtf8Mojibake(GbkFromUtf8(mojibake).View());
+  const std::optional<std::u16string> units =
+      StandardGuessContext().Repair().Repair(GbkFromUtf8(mojibake).View());
   return units ? Utf8FromGbk(GbkFromUtf16(*units)) : "(none)";
 }
 

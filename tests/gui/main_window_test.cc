@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "guess/test_language.h"
 #include "gui/guess_window.h"
 #include "gui/qt_edit_boxes.h"
 #include "report/fake_window.h"
@@ -59,7 +60,7 @@ class MainWindowTest : public testing::Test {
     return report;
   }
 
-  MainWindow window_;
+  MainWindow window_{StandardGuessContext()};
   QLineEdit* source_;
   QPlainTextEdit* result_;
   QPushButton* button_;

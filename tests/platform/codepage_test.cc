@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "codec/utf16.h"
 #include "test_support.h"
 
 namespace quillet::codepage {
 namespace {
 
-std::string Wide(std::u16string_view units) { return WideBytes(units); }
+std::string Wide(std::u16string_view units) { return codec::WideBytes(units); }
 
 const unsigned char* Units(const std::string& wide) {
   return reinterpret_cast<const unsigned char*>(wide.data());

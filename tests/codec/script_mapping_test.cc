@@ -1,4 +1,6 @@
-// The fast matcher of the script rules against ICU's transliterator, which they were read off.
+// The generated Chinese script rules against ICU's transliterators, which they were read off.
+
+#include "codec/script_mapping.h"
 
 #include <gtest/gtest.h>
 
@@ -6,40 +8,39 @@
 #include <random>
 #include <string>
 
-#include "platform/edge_encoding.h"
-#include "platform/icu_codec.h"
-#include "platform/script_rules.h"
+#include "codec/dbcs_table.h"
+#include "codec/utf8.h"
+#include "icu_reference.h"
 #include "test_support.h"
 
-namespace quillet::codepage::internal {
+namespace quillet::codec {
 namespace {
 
-void ExpectSameAsIcu(const std::u16string& text, bool to_traditional) {
-  std::u16string fast = text, icu = text;
-  ASSERT_TRUE(MapChineseScript(fast, to_traditional));
-  ASSERT_TRUE(MapChineseScriptWithIcu(icu, to_traditional));
-  ASSERT_EQ(fast, icu) << Hex(Utf8FromGbk(GbkFromUtf16(text)));
+void ExpectSameAsIcu(std::u16string_view text, bool to_traditional) {
+  const ScriptMapping& mapping =
+      to_traditional ? kSimplifiedToTraditional : kTraditionalToSimplified;
+  ASSERT_EQ(mapping.Apply(text), icu_reference::Transliterate(text, to_traditional))
+      << Utf8FromUtf16(text);
 }
 
 std::u16string CorpusText() {
   std::u16string text;
   for (const char* file : {"sentences_hans", "sentences_hant", "paragraphs_hans", "words_hans"}) {
     std::ifstream in(std::string(QUILLET_GUESS_CORPUS_DIR) + "/" + file + ".txt");
-    for (std::string line; std::getline(in, line);) text += Utf16FromGbk(GbkFromUtf8(line + "\n"));
+    for (std::string line; std::getline(in, line);) text += Utf16FromUtf8(line + "\n");
   }
   return text;
 }
 
-TEST(ScriptRulesTest, BothTransliteratorsRunOnTheFastMatcherAndAgreeWithIcu) {
+TEST(ScriptMappingTest, BothMappingsAgreeWithIcu) {
   for (const bool to_traditional : {true, false}) {
-    EXPECT_TRUE(HasFastScriptRules(to_traditional));
-    // Every character of GBK on its own, and all of them in a row.
+    // Every character of GBK, each on its own and all of them in a row.
     std::u16string all;
     for (int lead = 0x81; lead <= 0xFE; ++lead) {
       for (int trail = 0x40; trail <= 0xFE; ++trail) {
-        const std::u16string c =
-            Utf16FromCodePage(936, std::string{static_cast<char>(lead), static_cast<char>(trail)});
-        if (c.size() == 1 && c[0] != 0xFFFD) all += c;
+        const std::optional<char16_t> c =
+            kGbkTable.Pair(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
+        if (c && *c != 0xFFFD) all += *c;
       }
     }
     for (std::size_t k = 0; k < all.size(); k += 97)
@@ -64,19 +65,25 @@ TEST(ScriptRulesTest, BothTransliteratorsRunOnTheFastMatcherAndAgreeWithIcu) {
   }
 }
 
-TEST(ScriptRulesTest, RulesBeyondLiteralsAndSetsAreLeftToIcu) {
-  EXPECT_NE(ScriptRules::Parse(u"a > b;\n[xy]{c}d > e;\n"), nullptr);
-  EXPECT_EQ(ScriptRules::Parse(u"$var = a;\n"), nullptr);
-  EXPECT_EQ(ScriptRules::Parse(u"a+ > b;\n"), nullptr);
-  EXPECT_EQ(ScriptRules::Parse(u"[a-z] > b;\n"), nullptr);  // a set as the key
-  EXPECT_EQ(ScriptRules::Parse(u"a > b\n"), nullptr);
-  EXPECT_EQ(ScriptRules::Parse(u""), nullptr);
-  const auto rules = ScriptRules::Parse(u"ab > X;\na > Y;\n[Y]{b} > Z;\n");
-  ASSERT_NE(rules, nullptr);
-  EXPECT_EQ(rules->Apply(u"abab"), u"XX");
-  EXPECT_EQ(rules->Apply(u"ac b"), u"Yc b");
-  EXPECT_EQ(rules->Apply(u"ab"), u"X");
+// Each rule's key in its contexts, after a separator: a text that puts every rule to work.
+TEST(ScriptMappingTest, EveryRuleOfTheTransliteratorsIsAtWork) {
+  for (const bool to_traditional : {true, false}) {
+    const std::u16string rules = icu_reference::ScriptRulesText(to_traditional);
+    ASSERT_FALSE(rules.empty());
+    std::u16string sample;
+    for (std::size_t start = 0; start < rules.size();) {
+      std::size_t end = rules.find(u'\n', start);
+      if (end == std::u16string::npos) end = rules.size();
+      for (std::size_t k = start; k < end && rules[k] != u' '; ++k) {
+        const char16_t c = rules[k];
+        if (c != u'{' && c != u'}' && c != u'[' && c != u']') sample += c;
+      }
+      sample += u'\n';
+      start = end + 1;
+    }
+    ExpectSameAsIcu(sample, to_traditional);
+  }
 }
 
 }  // namespace
-}  // namespace quillet::codepage::internal
+}  // namespace quillet::codec

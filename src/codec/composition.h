@@ -1,0 +1,66 @@
+#pragma once
+
+// Canonical composition of a base character and the combining marks after it, pair by pair, on
+// tables generated from ICU's normalizer: what the composite check of the code-page services
+// needs.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "codec/utf16.h"
+
+namespace quillet::codec {
+
+struct CompositionPair {
+  char32_t base;
+  char32_t mark;
+  char32_t composed;
+};
+
+struct CompositionData {
+  const CompositionPair* pairs;  // sorted by base, then mark
+  std::size_t pair_count;
+  const std::uint32_t* bmp_marks;            // [c >> 5] bit (c & 31): whether c is a combining mark
+  const char32_t (*supplementary_marks)[2];  // first and last of each run past U+FFFF
+  std::size_t supplementary_runs;
+};
+
+extern const CompositionData kCompositionData;
+
+bool IsCombiningMark(char32_t c);
+// The character base and mark compose into, or 0.
+char32_t ComposePair(char32_t base, char32_t mark);
+
+// Whether units hold anything ComposePairs could change (a combining mark, a surrogate).
+bool MayCompose(std::u16string_view units);
+// Joins each base character and the combining marks after it into the precomposed character
+// where canonical composition gives one that has(character) accepts. Pairwise only, not full
+// normalization, which would also change singletons.
+template <typename Accepts>
+void ComposePairs(std::u16string& units, Accepts has) {
+  if (!MayCompose(units)) return;
+  const std::u16string_view read_view = units;
+  std::u16string written;
+  written.reserve(units.size());
+  bool have_base = false;
+  char32_t base = 0;
+  for (std::size_t read = 0; read < read_view.size();) {
+    const char32_t c = NextCodePoint(read_view, read);
+    if (have_base && IsCombiningMark(c)) {
+      const char32_t pair = ComposePair(base, c);
+      if (pair != 0 && has(pair)) {
+        base = pair;
+        continue;
+      }
+    }
+    if (have_base) AppendUtf16(written, base);
+    base = c;
+    have_base = true;
+  }
+  if (have_base) AppendUtf16(written, base);
+  units = std::move(written);
+}
+
+}  // namespace quillet::codec

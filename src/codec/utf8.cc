@@ -1,0 +1,184 @@
+#include "codec/utf8.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "codec/utf16.h"
+
+namespace quillet::codec {
+namespace {
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// Whether the eight bytes at p are all ASCII.
+inline bool AsciiWord(const unsigned char* p) {
+  std::uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return (word & kHighBits) == 0;
+}
+
+inline std::size_t Utf8Length(char32_t c) {
+  return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+inline void Put(char* out, std::size_t& at, char32_t c) {
+  const Utf8Sequence sequence = Utf8Of(c);
+  std::memcpy(out + at, sequence.bytes, sequence.size);
+  at += sequence.size;
+}
+
+// The code point of units[k] on, pairs joined and an unpaired surrogate as U+FFFD; k moves on.
+inline char32_t NextScalar(std::u16string_view units, std::size_t& k) {
+  const char32_t c = NextCodePoint(units, k);
+  return IsSurrogate(c) ? kReplacementCharacter : c;
+}
+
+}  // namespace
+
+char32_t NextUtf8(std::string_view bytes, std::size_t& at) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  const unsigned lead = p[at++];
+  if (lead < 0x80) return lead;
+  // The sequences Unicode calls well formed: the lead says how many bytes follow and the range
+  // of the first of them.
+  unsigned needed;
+  char32_t c;
+  unsigned low = 0x80;
+  unsigned high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    needed = 1;
+    c = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    needed = 2;
+    c = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;   // no overlong forms
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    needed = 3;
+    c = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
+  } else {
+    return kReplacementCharacter;
+  }
+  for (unsigned k = 0; k < needed; ++k) {
+    if (at >= n || p[at] < low || p[at] > high) return kReplacementCharacter;
+    c = c << 6 | (p[at++] & 0x3F);
+    low = 0x80;
+    high = 0xBF;
+  }
+  return c;
+}
+
+std::size_t Utf16LengthOfUtf8(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < n;) {
+    if (at + 8 <= n && AsciiWord(p + at)) {
+      at += 8;
+      count += 8;
+      continue;
+    }
+    count += NextUtf8(bytes, at) > 0xFFFF ? 2 : 1;
+  }
+  return count;
+}
+
+Converted DecodeUtf8Into(std::string_view bytes, unsigned char* wide, std::size_t capacity) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  std::size_t at = 0;
+  std::size_t written = 0;
+  while (at < n) {
+    if (at + 8 <= n && written + 8 <= capacity && AsciiWord(p + at)) {
+      for (std::size_t k = 0; k < 8; ++k) StoreUnit(wide, written + k, p[at + k]);
+      at += 8;
+      written += 8;
+      continue;
+    }
+    std::size_t next = at;
+    const char32_t c = NextUtf8(bytes, next);
+    if (c < 0x10000) {
+      if (written + 1 > capacity) break;
+      StoreUnit(wide, written++, static_cast<char16_t>(c));
+    } else {
+      if (written + 2 > capacity) break;
+      StoreUnit(wide, written++, static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+      StoreUnit(wide, written++, static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    }
+    at = next;
+  }
+  return {written, at};
+}
+
+std::u16string Utf16FromUtf8(std::string_view bytes) {
+  std::u16string units;
+  units.reserve(bytes.size());
+  for (std::size_t at = 0; at < bytes.size();) AppendUtf16(units, NextUtf8(bytes, at));
+  return units;
+}
+
+std::size_t Utf8LengthOfUtf16(std::u16string_view units) {
+  std::size_t length = 0;
+  for (std::size_t k = 0; k < units.size();) length += Utf8Length(NextScalar(units, k));
+  return length;
+}
+
+Converted EncodeUtf8Into(std::u16string_view units, char* out, std::size_t capacity) {
+  std::size_t written = 0;
+  std::size_t k = 0;
+  while (k < units.size()) {
+    if (units[k] < 0x80) {  // ASCII, most of what passes here, without the general steps
+      if (written == capacity) break;
+      out[written++] = static_cast<char>(units[k++]);
+      continue;
+    }
+    std::size_t next = k;
+    const char32_t c = NextScalar(units, next);
+    if (written + Utf8Length(c) > capacity) break;
+    Put(out, written, c);
+    k = next;
+  }
+  return {written, k};
+}
+
+std::string Utf8FromUtf16(std::u16string_view units) {
+  std::string bytes(Utf8LengthOfUtf16(units), '\0');
+  EncodeUtf8Into(units, bytes.data(), bytes.size());
+  return bytes;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  const Utf8Sequence sequence = Utf8Of(c > 0x10FFFF ? kReplacementCharacter : c);
+  out.append(reinterpret_cast<const char*>(sequence.bytes), sequence.size);
+}
+
+std::string Cesu8FromUtf16(std::u16string_view units) {
+  std::string bytes;
+  bytes.reserve(3 * units.size());
+  for (const char16_t unit : units) AppendUtf8(bytes, unit);
+  return bytes;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t start = at;
+    if (NextUtf8(bytes, at) == kReplacementCharacter &&
+        bytes.compare(start, at - start, "\xEF\xBF\xBD") != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string ValidUtf8(std::string_view bytes) {
+  if (IsValidUtf8(bytes)) return std::string(bytes);
+  std::string valid;
+  valid.reserve(bytes.size() + bytes.size() / 2);
+  for (std::size_t at = 0; at < bytes.size();) AppendUtf8(valid, NextUtf8(bytes, at));
+  return valid;
+}
+
+}  // namespace quillet::codec

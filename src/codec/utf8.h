@@ -1,0 +1,69 @@
+#pragma once
+
+// UTF-8, one implementation for everything that reads or writes it. Decoding replaces each
+// maximal ill-formed part of a sequence with one U+FFFD, as Unicode recommends; encoding writes
+// an unpaired surrogate as U+FFFD.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quillet::codec {
+
+// How far a conversion into a caller's buffer got: what it wrote and what it read.
+struct Converted {
+  std::size_t written;
+  std::size_t read;
+};
+
+// The code point of the sequence at bytes[at], which must be inside; at moves past it, or past
+// the maximal ill-formed part, which gives U+FFFD.
+char32_t NextUtf8(std::string_view bytes, std::size_t& at);
+
+// Bytes to UTF-16: the units it gives, or the units low byte first into wide, whole characters
+// within capacity units.
+std::size_t Utf16LengthOfUtf8(std::string_view bytes);
+Converted DecodeUtf8Into(std::string_view bytes, unsigned char* wide, std::size_t capacity);
+std::u16string Utf16FromUtf8(std::string_view bytes);
+
+// UTF-16 to bytes: the bytes it gives, or the bytes into out, whole characters within capacity.
+std::size_t Utf8LengthOfUtf16(std::u16string_view units);
+Converted EncodeUtf8Into(std::u16string_view units, char* out, std::size_t capacity);
+std::string Utf8FromUtf16(std::u16string_view units);
+
+// The bytes of c (at most U+10FFFF) as they stand, a surrogate too (three bytes), so that CESU-8
+// can be built on it.
+struct Utf8Sequence {
+  unsigned char bytes[4];
+  std::size_t size;
+};
+constexpr Utf8Sequence Utf8Of(char32_t c) {
+  if (c < 0x80) return {{static_cast<unsigned char>(c)}, 1};
+  if (c < 0x800) {
+    return {
+        {static_cast<unsigned char>(0xC0 | c >> 6), static_cast<unsigned char>(0x80 | (c & 0x3F))},
+        2};
+  }
+  if (c < 0x10000) {
+    return {{static_cast<unsigned char>(0xE0 | c >> 12),
+             static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F)),
+             static_cast<unsigned char>(0x80 | (c & 0x3F))},
+            3};
+  }
+  return {{static_cast<unsigned char>(0xF0 | c >> 18),
+           static_cast<unsigned char>(0x80 | (c >> 12 & 0x3F)),
+           static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F)),
+           static_cast<unsigned char>(0x80 | (c & 0x3F))},
+          4};
+}
+
+// Appends Utf8Of(c); past U+10FFFF, U+FFFD.
+void AppendUtf8(std::string& out, char32_t c);
+// Each unit on its own, surrogates included: CESU-8.
+std::string Cesu8FromUtf16(std::u16string_view units);
+
+bool IsValidUtf8(std::string_view bytes);
+// The bytes with every ill-formed part replaced by U+FFFD; as they are when valid.
+std::string ValidUtf8(std::string_view bytes);
+
+}  // namespace quillet::codec
