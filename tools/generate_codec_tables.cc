@@ -34,8 +34,9 @@ std::string Header(const std::string& what) {
          ".\n// Do not edit; run `make tables` to write it again.\n\n";
 }
 
-// Elements of a table go 256 to a line (a row of a code page, a page of units): the lines are
-// for the compiler and for diffs of a regenerated table, not for reading.
+// Elements of a table go 256 to a line (a row of a code page, a page of units), a smaller table
+// on one line: the lines are for the compiler and for diffs of a regenerated table, not for
+// reading, and no run of them reads as code that two files share.
 constexpr std::size_t kPerLine = 256;
 
 // Numbers as C++ array elements.
@@ -46,7 +47,8 @@ void WriteArray(std::ostringstream& out, const char* type, const char* name,
   for (std::size_t i = 0; i < values.size(); ++i) {
     out << (i % kPerLine == 0 ? "\n    " : " ");
     char number[16];
-    std::snprintf(number, sizeof number, "0x%0*X,", digits, static_cast<unsigned>(values[i]));
+    std::snprintf(number, sizeof number, "0x%0*X,", std::max(digits, 4),
+                  static_cast<unsigned>(values[i]));
     out << number;
   }
   out << "\n};\n\n";
@@ -293,7 +295,7 @@ void WriteRules(std::ostringstream& out, const std::string& prefix, std::vector<
     const std::size_t output = add_text(rule.output);
     const std::size_t ante = add_elements(rule.ante);
     const std::size_t post = add_elements(rule.post);
-    rule_lines << (written++ % 64 == 0 ? "\n    " : " ") << '{' << key << ", " << rule.key.size()
+    rule_lines << (written++ % 128 == 0 ? "\n    " : " ") << '{' << key << ", " << rule.key.size()
                << ", " << rule.output.size() << ", " << output << ", " << ante << ", "
                << rule.ante.size() << ", " << rule.post.size() << ", " << post << "},";
   }
@@ -387,7 +389,7 @@ std::string CompositionSource() {
     std::snprintf(entry, sizeof entry, "{0x%04X, 0x%04X, 0x%04X},",
                   static_cast<unsigned>(pairs[i].base), static_cast<unsigned>(pairs[i].mark),
                   static_cast<unsigned>(pairs[i].composed));
-    out << (i % 64 == 0 ? "\n    " : " ") << entry;
+    out << (i % 96 == 0 ? "\n    " : " ") << entry;
   }
   out << "\n};\n\n";
   WriteArray(out, "std::uint32_t", "kBmpMarks", bmp_marks, 8);
@@ -396,7 +398,7 @@ std::string CompositionSource() {
     char entry[32];
     std::snprintf(entry, sizeof entry, "{0x%05X, 0x%05X},", static_cast<unsigned>(runs[i].first),
                   static_cast<unsigned>(runs[i].second));
-    out << (i % 4 == 0 ? "\n    " : " ") << entry;
+    out << (i % 128 == 0 ? "\n    " : " ") << entry;
   }
   out << "\n};\n\n}  // namespace\n\nconstexpr CompositionData kCompositionData{\n"
       << "    kPairs, std::size(kPairs), kBmpMarks, kSupplementaryMarks, "

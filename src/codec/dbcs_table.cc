@@ -2,18 +2,11 @@
 
 #include <cstring>
 
+#include "codec/ascii.h"
 #include "codec/utf16.h"
 
 namespace quillet::codec {
 namespace {
-
-constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-
-inline bool AsciiWord(const unsigned char* p) {
-  std::uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  return (word & kHighBits) == 0;
-}
 
 // Writes units as char16_t or as bytes low byte first, for the two ways decoding delivers.
 struct UnitSink {
@@ -32,7 +25,7 @@ Converted DecodeWith(const DbcsData& data, std::string_view bytes, std::size_t c
   std::size_t at = 0;
   std::size_t written = 0;
   while (at < n && written < capacity) {
-    if (at + 8 <= n && written + 8 <= capacity && AsciiWord(p + at)) {
+    if (at + 8 <= n && written + 8 <= capacity && IsAsciiWord(p + at)) {
       for (std::size_t k = 0; k < 8; ++k) put(written + k, p[at + k]);
       at += 8;
       written += 8;

@@ -3,19 +3,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "codec/ascii.h"
 #include "codec/utf16.h"
 
 namespace quillet::codec {
 namespace {
-
-constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-
-// Whether the eight bytes at p are all ASCII.
-inline bool AsciiWord(const unsigned char* p) {
-  std::uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  return (word & kHighBits) == 0;
-}
 
 inline std::size_t Utf8Length(char32_t c) {
   return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
@@ -76,7 +68,7 @@ std::size_t Utf16LengthOfUtf8(std::string_view bytes) {
   const std::size_t n = bytes.size();
   std::size_t count = 0;
   for (std::size_t at = 0; at < n;) {
-    if (at + 8 <= n && AsciiWord(p + at)) {
+    if (at + 8 <= n && IsAsciiWord(p + at)) {
       at += 8;
       count += 8;
       continue;
@@ -92,7 +84,7 @@ Converted DecodeUtf8Into(std::string_view bytes, unsigned char* wide, std::size_
   std::size_t at = 0;
   std::size_t written = 0;
   while (at < n) {
-    if (at + 8 <= n && written + 8 <= capacity && AsciiWord(p + at)) {
+    if (at + 8 <= n && written + 8 <= capacity && IsAsciiWord(p + at)) {
       for (std::size_t k = 0; k < 8; ++k) StoreUnit(wide, written + k, p[at + k]);
       at += 8;
       written += 8;
