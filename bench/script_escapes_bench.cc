@@ -5,13 +5,11 @@
 #include <benchmark/benchmark.h>
 #include <duktape.h>
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/script_control.h"
 #include "transforms/script_escapes.h"
-#include "transforms/script_literal.h"
 
 namespace quillet {
 namespace {
@@ -112,13 +110,8 @@ std::u16string SharedHeap(std::u16string_view prog_id, std::u16string_view body,
   return ran ? UpToZero(Utf16FromCesu8(call.result)) : std::u16string();
 }
 
-// (c) The literal and the function worked out without an engine.
-std::u16string NoEngine(std::u16string_view prog_id, std::u16string_view body, Function function) {
-  if (!IsScriptControl(prog_id)) return {};
-  const std::optional<std::u16string> value = ScriptLiteralValue(body);
-  if (!value) return {};
-  return UpToZero(function == Function::kEscape ? ScriptEscape(*value) : ScriptUnescape(*value));
-}
+// (c) The rows' own engine: the literal and the function worked out without a script.
+constexpr Engine NoEngine = script_escapes::Evaluate;
 
 using Row = Text (*)(const Text&, std::u16string_view, Engine);
 

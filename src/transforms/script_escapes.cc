@@ -1,8 +1,11 @@
 #include "transforms/script_escapes.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/edge_encoding.h"
-#include "platform/script_control.h"
 #include "text/text_operations.h"
+#include "transforms/script_literal.h"
 
 namespace quillet {
 namespace script_escapes {
@@ -12,7 +15,10 @@ constexpr char kApostrophe[] = "'";
 constexpr char kRightQuote[] = "\xA1\xAF";  // ’ (U+2019) in GBK
 constexpr char kLineBreakMark[] = "{$}";
 
-namespace sc = script_control;
+// The classes the script control is registered under.
+bool IsScriptControl(std::u16string_view prog_id) {
+  return prog_id == u"ScriptControl" || prog_id == u"MSScriptControl.ScriptControl";
+}
 
 // The text as the literal's body. The replacement of "'" on the GBK text skips an apostrophe
 // that follows a lead byte, which the decoding then gives back as U+0027: every one left is
@@ -38,19 +44,14 @@ std::u16string Statement(std::u16string_view body, Function function) {
   return statement;
 }
 
-// Steps 1 to 8 of the COM cycle: initialise, create, set the language, execute, run, release,
-// uninitialise. A failed step leaves the result empty and the cycle goes on.
-std::u16string RunOnScriptControl(std::u16string_view prog_id, std::u16string_view body,
-                                  Function function) {
-  sc::CoInitialize();
-  sc::ScriptControl control = sc::ScriptControl::Create(prog_id);
-  control.PutLanguage(u"JScript");
-  control.ExecuteStatement(Statement(body, function));
-  std::u16string result;
-  control.Run(u"xx", result);
-  control.Release();
-  sc::CoUninitialize();
-  return result.substr(0, result.find(u'\0'));  // ends at the first U+0000
+std::u16string Evaluate(std::u16string_view prog_id, std::u16string_view body, Function function) {
+  if (!IsScriptControl(prog_id)) return {};
+  const std::optional<std::u16string> value = ScriptLiteralValue(body);
+  if (!value) return {};
+  std::u16string result =
+      function == Function::kEscape ? ScriptEscape(*value) : ScriptUnescape(*value);
+  result.resize(std::min(result.size(), result.find(u'\0')));  // ends at the first U+0000
+  return result;
 }
 
 Text AnsiToUcs2(const Text& text, std::u16string_view prog_id, Engine engine) {
@@ -71,11 +72,11 @@ Text Ucs2ToAnsi(const Text& text, std::u16string_view prog_id, Engine engine) {
 }  // namespace script_escapes
 
 Text AnsiToUcs2(const Text& text, std::u16string_view prog_id) {
-  return script_escapes::AnsiToUcs2(text, prog_id, script_escapes::RunOnScriptControl);
+  return script_escapes::AnsiToUcs2(text, prog_id, script_escapes::Evaluate);
 }
 
 Text Ucs2ToAnsi(const Text& text, std::u16string_view prog_id) {
-  return script_escapes::Ucs2ToAnsi(text, prog_id, script_escapes::RunOnScriptControl);
+  return script_escapes::Ucs2ToAnsi(text, prog_id, script_escapes::Evaluate);
 }
 
 Text AnsiToUcs2(const Text& text) { return AnsiToUcs2(text, kScriptControlProgId); }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The script engine's escape and unescape of a text. The text is placed in a string literal of
-// a one-line script function; whatever it holds, it never leaves that literal.
+// a one-line script function; whatever it holds, it never leaves that literal. No engine runs:
+// the literal's value and the function are worked out here as the engine works them out.
 
 #include <string>
 #include <string_view>
@@ -10,7 +11,7 @@
 
 namespace quillet {
 
-// The ProgID of the script control the transforms create.
+// The ProgID of the script control whose results the transforms give.
 inline constexpr std::u16string_view kScriptControlProgId = u"ScriptControl";
 
 Text AnsiToUcs2(const Text& text);  // escape: "%u4E2D" for 中
@@ -34,9 +35,8 @@ std::u16string Statement(std::u16string_view body, Function function);
 using Engine = std::u16string (*)(std::u16string_view prog_id, std::u16string_view body,
                                   Function function);
 
-// The engine the rows use: the script control, one for each call (the COM cycle).
-std::u16string RunOnScriptControl(std::u16string_view prog_id, std::u16string_view body,
-                                  Function function);
+// The engine the rows use: the literal and the function worked out here, with no script run.
+std::u16string Evaluate(std::u16string_view prog_id, std::u16string_view body, Function function);
 
 // The rows' steps around a given engine, so that engines can be held to one another.
 Text AnsiToUcs2(const Text& text, std::u16string_view prog_id, Engine engine);

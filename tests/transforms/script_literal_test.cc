@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/script_control.h"
+#include "reference/script_escapes_reference.h"
 #include "transforms/script_escapes.h"
 
 namespace quillet {
@@ -16,15 +16,8 @@ namespace {
 
 using script_escapes::Function;
 
-// The engine itself on the rows' statement: what xx returns, U+0000 and all, or nothing when
-// the statement does not compile or xx fails.
 std::optional<std::u16string> ByEngine(std::u16string_view body, Function function) {
-  script_control::ScriptControl control = script_control::ScriptControl::Create(u"ScriptControl");
-  control.PutLanguage(u"JScript");
-  control.ExecuteStatement(script_escapes::Statement(body, function));
-  std::u16string result;
-  if (!control.Run(u"xx", result)) return std::nullopt;
-  return result;
+  return reference::RunStatement(kScriptControlProgId, body, function);
 }
 
 std::optional<std::u16string> ByFunctions(std::u16string_view body, Function function) {
