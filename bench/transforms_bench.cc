@@ -85,7 +85,7 @@ void BM_UnicodeTextToAnsiOfReferences(benchmark::State& state) {
   });
 }
 void BM_AsciiToUnicode(benchmark::State& state) { RunTransform(state, AsciiToUnicode); }
-// One engine per call: its start is the whole cost for a short text.
+// No engine runs: the literal and the function are worked out in place.
 void BM_AnsiToUcs2(benchmark::State& state) {
   RunTransform(state, [](Text& s) { return AnsiToUcs2(s); });
 }

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/edge_encoding.h"
+#include "random_texts.h"
+#include "reference/script_escapes_reference.h"
 #include "report/fake_window.h"
 #include "report/run_report.h"
 #include "test_support.h"
@@ -203,6 +206,49 @@ TEST(ScriptEscapesTest, WithoutTheComponentBothGiveTheEmptyTextAndTheReportGoesO
       EXPECT_NE(with.appends[i], label_line);
     } else {
       EXPECT_EQ(without.appends[i], with.appends[i]) << "row " << i + 1;
+    }
+  }
+}
+
+// GBK texts joined from the pieces of escapes, line breaks, apostrophes and lead bytes: a lead
+// byte takes a backslash or an apostrophe as its second byte, a CR LF becomes "{$}" or breaks
+// the literal, "\\u" turns to "%u" before the literal is read.
+Text RandomEscapesText(std::mt19937& random) {
+  static const std::vector<const char*> kPieces = {
+      "\\",   "\\",   "\\\\", "\\u",  "\\x",      "u{",   "}", "%u", "%",        "'",
+      "0",    "1",    "4",    "7",    "8",        "00",   "a", "F",  "D8",       "10FFFF",
+      "\r",   "\n",   "\r\n", "{$}",  "\x81",     "\xFE", " ", "\t", "\xA1\xAF", "\xD6\xD0",
+      "\x80", "\xFF", "\xA1", "\x7F", "\x81\x30", "n",    "b"};
+  std::uniform_int_distribution<std::size_t> count(0, 10);
+  std::uniform_int_distribution<std::size_t> piece(0, kPieces.size() - 1);
+  std::string bytes;
+  for (std::size_t n = count(random); n > 0; --n) bytes += kPieces[piece(random)];
+  return Text(bytes);
+}
+
+TEST(ScriptEscapesTest, BothRowsGiveWhatTheScriptControlGives) {
+  std::mt19937 random(615);
+  std::vector<Text> texts = {
+      "\\\r\n", "\r\\\n",       "\x81\\';x", "\xA1\\",   "\\\xA1\xAF", "\\u{1F600}\\u{110000}",
+      "%u{41}", "\\400\\08\\8", "\\\\u0041", "\\%u0041", "\r\\u0041",  "\\x{$}",
+      "\\47"};
+  for (const Text& text : HostileTexts()) texts.push_back(text);
+  for (int n = 0; n < 1500; ++n) texts.push_back(RandomEscapesText(random));
+  for (int n = 0; n < 500; ++n) texts.push_back(RandomBytesText(random, 24));
+  for (const Text& text : texts) {
+    EXPECT_EQ(AnsiToUcs2(text), reference::AnsiToUcs2(text)) << Hex(text.View());
+    EXPECT_EQ(Ucs2ToAnsi(text), reference::Ucs2ToAnsi(text)) << Hex(text.View());
+    if (HasFailure()) break;  // one text to look at is enough
+  }
+}
+
+TEST(ScriptEscapesTest, TheClassesOfTheControlAreTheScriptControlsOwn) {
+  for (const std::u16string_view prog_id :
+       {u"ScriptControl", u"MSScriptControl.ScriptControl", u"scriptcontrol", u"ScriptControl ",
+        u"MSScriptControl", u"", u"NotRegistered.Control"}) {
+    for (const char* text : {"a b", "%41", "\\"}) {
+      EXPECT_EQ(AnsiToUcs2(text, prog_id), reference::AnsiToUcs2(text, prog_id)) << text;
+      EXPECT_EQ(Ucs2ToAnsi(text, prog_id), reference::Ucs2ToAnsi(text, prog_id)) << text;
     }
   }
 }
