@@ -45,6 +45,7 @@ TEST(OptionsTest, ReadsEachOptionInEitherSpellingAndTheText) {
   EXPECT_TRUE(guess.guess);
   EXPECT_EQ(guess.top, 3);
   EXPECT_EQ(std::get<Options>(ParseOptions(Arguments{"--guess"})).top, 5);
+  EXPECT_EQ(std::get<Options>(ParseOptions(Arguments{"--guess", "--top=1000"})).top, 1000);
 }
 
 TEST(OptionsTest, ABadCommandLineSaysWhatIsWrong) {
@@ -65,6 +66,7 @@ TEST(OptionsTest, ABadCommandLineSaysWhatIsWrong) {
            Case{{"--lines", "ab"}, "--lines reads its texts from standard input"},
            Case{{"--top=3", "ab"}, "--top requires --guess"},
            Case{{"--guess", "--top=0"}, "--top: '0' is not a whole number from 1 to 1000"},
+           Case{{"--guess", "--top=1001"}, "--top: '1001' is not a whole number from 1 to 1000"},
            Case{{"--guess", "--top=x"}, "--top: 'x' is not a whole number from 1 to 1000"},
            Case{{"--guess", "--top=3x"}, "--top: '3x' is not a whole number"},
            Case{{"--guess", "--top"}, "--top needs a value"},

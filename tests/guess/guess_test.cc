@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "guess/test_language.h"
@@ -22,6 +23,7 @@ TEST(GuessTest, PeelsTheLayersOffAndPutsTheOriginalFirst) {
     const char* input;
     const char* result;
     const char* steps;
+    bool plausible = true;
   };
   for (const Case& c : {
            Case{"JUU0JUI4JUFEJUU2JTk2JTg3", "中文", "BASE64解码 > URL解码UTF8"},
@@ -30,13 +32,15 @@ TEST(GuessTest, PeelsTheLayersOffAndPutsTheOriginalFirst) {
            Case{"中文", "中文", ""},
            Case{"Hello world", "Hello world", ""},
            Case{"&amp;#20013;&amp;#25991;", "中文", "HTML实体解码 > HTML实体解码"},
+           // An escape that ends the text; one character is too little to be sure of.
+           Case{"%u4E2D", "中", "usc2到ansi", false},
        }) {
     const std::vector<Candidate> candidates =
         GuessOriginal(StandardGuessContext(), GbkFromUtf8(c.input));
     ASSERT_FALSE(candidates.empty()) << c.input;
     EXPECT_EQ(Utf8FromGbk(candidates[0].result), c.result) << c.input;
     EXPECT_EQ(StepsOf(candidates[0]), c.steps) << c.input;
-    EXPECT_TRUE(candidates[0].plausible) << c.input;
+    EXPECT_EQ(candidates[0].plausible, c.plausible) << c.input;
     for (std::size_t i = 1; i < candidates.size(); ++i) {
       EXPECT_LE(candidates[i].score, candidates[i - 1].score) << c.input;
     }
@@ -61,6 +65,21 @@ TEST(GuessTest, TheTextAsItStandsIsAlwaysLookedAtAndTopLimitsTheAnswer) {
   GuessLimits limits;
   limits.top = 2;
   EXPECT_EQ(GuessOriginal(StandardGuessContext(), text, limits).size(), 2u);
+}
+
+TEST(GuessTest, EachDistinctTextIsOneCandidate) {
+  GuessLimits limits;
+  limits.top = 1000;
+  // BASE64解码 and BASE64解码UTF8 both give abc: one candidate, by the fewer steps first found.
+  const std::vector<Candidate> candidates =
+      GuessOriginal(StandardGuessContext(), Text("YWJj"), limits);
+  ASSERT_EQ(candidates.size(), 2u);
+  EXPECT_EQ(std::count_if(candidates.begin(), candidates.end(),
+                          [](const Candidate& c) { return c.result == Text("abc"); }),
+            1);
+  EXPECT_EQ(std::count_if(candidates.begin(), candidates.end(),
+                          [](const Candidate& c) { return c.result == Text("YWJj"); }),
+            1);
 }
 
 TEST(GuessTest, TheSearchIsBoundedWhateverTheText) {

@@ -13,6 +13,7 @@ TEST(HtmlReferencesTest, NumericAndNamedReferencesOneLevelAtATime) {
                        {"&#x4E2D;&#x6587", "中文"},
                        {"a &#20013; b", "a 中 b"},
                        {"Tom &amp; Jerry &lt;3 &quot;hi&quot;", "Tom & Jerry <3 \"hi\""},
+                       {"&quot hi", "\" hi"},  // one of the four that may go without ";"
                        {"&ldquo;x&rdquo;&hellip;", "“x”…"},
                        {"&amp;#20013;", "&#20013;"},  // doubled: one level
                        {"AT&T", std::nullopt},

@@ -9,6 +9,7 @@ TEST(MimeWordsTest, EncodedWordsInTheirOwnCharsetInPlace) {
   ExpectCharacters([](const char* t) { return MimeWordsDecode(GbkFromUtf8(t).View()); },
                    {
                        {"=?UTF-8?B?5Lit5paH?=", "中文"},
+                       {" =?utf-8?b?5Lit?=", " 中"},  // blank text before the first word stays
                        {"=?gb2312?b?1tDOxA==?=", "中文"},
                        {"=?UTF-8?Q?=E4=B8=AD_a?=", "中 a"},
                        {"=?big5?B?pKSk5Q==?=", "中文"},

@@ -27,6 +27,8 @@ TEST(MojibakeRepairTest, PutsBackWhatUtf8ShownAsGbkLost) {
   EXPECT_EQ(Repaired("鍥句功棣嗘瘡澶╂櫄涓婁節鐐瑰叧闂ㄣ??"), "图书馆每天晚上九点关门。");
   // A pair that vanished at the very end (频 is E9 A2 91), and two in a row (AE E9 A2 98).
   EXPECT_EQ(Repaired("瑙嗛"), "视频");
+  // The last character lost only its last byte (馆 is E9 A6 86: 棣 is E9 A6, then 86 alone).
+  EXPECT_EQ(Repaired("鍥句功棣"), "图书馆");
   EXPECT_EQ(Repaired("濡傛灉浣犳湁浠讳綍闂锛屾杩庨殢鏃惰仈绯绘垜浠殑瀹㈡湇銆?"),
             "如果你有任何问题，欢迎随时联系我们的客服。");
   // 态 and 態 differ only in the lost bytes, and the model folds them into one: the script of

@@ -11,6 +11,7 @@ TEST(UnicodeEscapesTest, DecodesEscapesInPlaceAndLeavesTheRest) {
                        {"\\u4e2d\\u6587", "中文"},
                        {"{\"t\": \"\\u4E2D\\n\"}", "{\"t\": \"中\\n\"}"},  // other escapes stay
                        {"\\u{4E2D}\\u{6587}", "中文"},
+                       {"\\u{004E2D}", "中"},  // six digits, the most the form takes
                        {"\\U00004e2d", "中"},
                        {"\\ud83d\\ude00", "?"},      // one character (GBK lacks it)
                        {"\\\\u4e2d", std::nullopt},  // an escaped backslash

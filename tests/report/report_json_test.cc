@@ -76,6 +76,7 @@ TEST(ReportJsonTest, AnEmptyTextHasNoRowsAndTheMessage) {
 TEST(ReportJsonTest, StringsAreValidJsonWhateverTheBytes) {
   EXPECT_EQ(JsonString("\x81"), "\"\xEF\xBF\xBD\"");  // a lone lead byte reads as U+FFFD
   EXPECT_EQ(JsonString("\"\\\x01"), R"("\"\\\u0001")");
+  EXPECT_EQ(JsonString("a\x1F"), R"("a\u001f")");  // the last control character, alone
   EXPECT_EQ(JsonString("\xD6\xD0"), "\"中\"");
   EXPECT_EQ(LowerHex(std::string_view("\x00\xAB\xFF", 3)), "00abff");
 }
