@@ -1,8 +1,9 @@
 // Writes the codec's generated tables from ICU: the code pages 936 and 950 in both directions,
 // the rules of the Chinese script transliterators, and the canonical composition pairs.
 //
-//   generate_codec_tables DIR     writes DIR/gbk_table.cc, big5_table.cc, chinese_script_rules.cc
-//                                 and composition_pairs.cc
+//   generate_codec_tables DIR     writes DIR/gbk_table.cc, big5_table.cc, gb18030_table.cc,
+//                                 windows1252_table.cc, chinese_script_rules.cc and
+//                                 composition_pairs.cc
 //
 // The files are committed (src/codec/generated/), so that neither the programs nor their
 // WebAssembly build need ICU; a test runs this again and compares the files byte for byte.
@@ -72,8 +73,9 @@ struct Dbcs {
 constexpr std::uint16_t kUnmappable = 0xFFFF;
 
 // Every pair of bytes, each followed by a separator that ends whatever was left open, goes
-// through the converter once; its offsets say which bytes each unit was read from.
-Dbcs ReadDbcs(std::uint32_t code_page) {
+// through the converter once; its offsets say which bytes each unit was read from. Fills the
+// reading half of dbcs: single, row and pairs.
+void ReadPairs(const char* converter, Dbcs& dbcs) {
   constexpr std::size_t kPairs = 1 << 16;
   constexpr char kSeparator = '\n';  // a byte neither code page takes as a trail
   std::string bytes;
@@ -84,10 +86,9 @@ Dbcs ReadDbcs(std::uint32_t code_page) {
     bytes += kSeparator;
   }
   std::vector<std::int32_t> offsets;
-  const std::u16string units = icu::ConverterDecode(code_page, bytes, &offsets);
+  const std::u16string units = icu::ConverterDecodeNamed(converter, bytes, &offsets);
   if (offsets.size() != units.size()) Fail("no offsets from the converter");
 
-  Dbcs dbcs;
   std::vector<std::uint16_t> together(kPairs, 0);
   std::vector<bool> is_together(kPairs, false);
   std::vector<bool> seen_single(256, false);
@@ -131,6 +132,12 @@ Dbcs ReadDbcs(std::uint32_t code_page) {
   for (unsigned c = 0; c < 0x80; ++c) {
     if (dbcs.single[c] != c || dbcs.row[c] != 0) Fail("ASCII does not read as itself");
   }
+}
+
+Dbcs ReadDbcs(std::uint32_t code_page) {
+  Dbcs dbcs;
+  ReadPairs(icu::ConverterName(code_page), dbcs);
+  std::vector<std::int32_t> offsets;
 
   // Every unit of the plane but the surrogates, encoded once with nothing for what the code
   // page lacks; the offsets say which unit each byte came from.
@@ -139,7 +146,7 @@ Dbcs ReadDbcs(std::uint32_t code_page) {
     if (c < 0xD800 || c > 0xDFFF) plane += static_cast<char16_t>(c);
   }
   const std::string encoded = icu::ConverterEncode(code_page, plane, '\0', &offsets, true);
-  std::vector<std::uint16_t> code(kPairs, kUnmappable);
+  std::vector<std::uint16_t> code(0x10000, kUnmappable);
   for (std::size_t k = 0; k < encoded.size();) {
     const auto unit = static_cast<std::size_t>(offsets[k]);
     const auto first = static_cast<unsigned char>(encoded[k]);
@@ -181,6 +188,63 @@ std::string DbcsSource(std::uint32_t code_page, const char* table_name) {
   WriteArray(out, "std::uint16_t", "kCodes", dbcs.codes, 4);
   out << "}  // namespace\n\nconstexpr DbcsTable " << table_name
       << "(DbcsData{kSingle, kRow, kPairs, kPage, kCodes});\n\n}  // namespace quillet::codec\n";
+  return out.str();
+}
+
+// GB18030: its one- and two-byte part read as a double-byte code page's, and its four-byte
+// sequences of the Basic Multilingual Plane (81 30 81 30 to 84 31 A4 39) as runs of
+// consecutive code points, each where its index begins.
+std::string Gb18030Source() {
+  Dbcs dbcs;
+  ReadPairs("gb18030", dbcs);
+  std::vector<std::uint32_t> runs;  // index, code point; pairs
+  constexpr std::uint32_t kBmpSequences = 39420;
+  for (std::uint32_t index = 0; index < kBmpSequences; ++index) {
+    const char bytes[] = {
+        static_cast<char>(0x81 + index / 12600), static_cast<char>(0x30 + index / 1260 % 10),
+        static_cast<char>(0x81 + index / 10 % 126), static_cast<char>(0x30 + index % 10)};
+    const std::u16string unit = icu::ConverterDecodeNamed("gb18030", std::string_view(bytes, 4));
+    if (unit.size() != 1) Fail("a four-byte sequence of the plane reads as more than a unit");
+    const std::uint32_t c = unit[0];
+    if (runs.empty() || runs[runs.size() - 1] + (index - runs[runs.size() - 2]) != c) {
+      runs.push_back(index);
+      runs.push_back(c);
+    }
+  }
+  std::ostringstream out;
+  out << Header(
+      "GB18030's one-, two- and four-byte sequences of the Basic Multilingual Plane, "
+      "ICU's converter gb18030");
+  out << "#include \"codec/gb18030.h\"\n\nnamespace quillet::codec {\nnamespace {\n\n";
+  WriteArray(out, "char16_t", "kSingle", dbcs.single, 4);
+  WriteArray(out, "std::uint8_t", "kRow", dbcs.row, 2);
+  WriteArray(out, "char16_t", "kPairs", dbcs.pairs, 4);
+  out << "constexpr std::uint32_t kRanges[" << runs.size() / 2 << "][2] = {";
+  for (std::size_t i = 0; i < runs.size(); i += 2) {
+    char entry[32];
+    std::snprintf(entry, sizeof entry, "{%u, 0x%04X},", runs[i], runs[i + 1]);
+    out << (i % 256 == 0 ? "\n    " : " ") << entry;
+  }
+  out << "\n};\n\n}  // namespace\n\nconstexpr Gb18030Decoder kGb18030(\n"
+         "    Gb18030Data{kSingle, kRow, kPairs, kRanges, std::size(kRanges)});\n\n"
+         "}  // namespace quillet::codec\n";
+  return out.str();
+}
+
+std::string Windows1252Source() {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  const std::u16string units = icu::ConverterDecodeNamed("windows-1252", all);
+  if (units.size() != 256) Fail("windows-1252 does not read a unit per byte");
+  std::ostringstream out;
+  out << Header("Windows-1252, ICU's converter windows-1252");
+  out << "#include \"codec/windows1252.h\"\n\nnamespace quillet::codec {\n\n";
+  std::vector<std::uint16_t> values(units.begin(), units.end());
+  std::ostringstream array;
+  WriteArray(array, "char16_t", "kWindows1252", values, 4);
+  // Declared extern in the header, so defined const rather than constexpr.
+  out << "const " << array.str().substr(std::string("constexpr ").size())
+      << "}  // namespace quillet::codec\n";
   return out.str();
 }
 
@@ -418,6 +482,8 @@ int main(int argc, char** argv) {
   quillet::WriteFile(dir + "/gbk_table.cc", quillet::DbcsSource(936, "kGbkTable"));
   quillet::WriteFile(dir + "/big5_table.cc", quillet::DbcsSource(950, "kBig5Table"));
   quillet::WriteFile(dir + "/chinese_script_rules.cc", quillet::ScriptSource());
+  quillet::WriteFile(dir + "/gb18030_table.cc", quillet::Gb18030Source());
+  quillet::WriteFile(dir + "/windows1252_table.cc", quillet::Windows1252Source());
   quillet::WriteFile(dir + "/composition_pairs.cc", quillet::CompositionSource());
   return 0;
 }

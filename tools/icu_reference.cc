@@ -19,14 +19,15 @@ struct ConverterCloser {
 };
 using Converter = std::unique_ptr<UConverter, ConverterCloser>;
 
-Converter Open(std::uint32_t code_page) {
-  const char* name = ConverterName(code_page);
+Converter OpenNamed(const char* name) {
   if (name == nullptr) return Converter();
   UErrorCode error = U_ZERO_ERROR;
   Converter converter(ucnv_open(name, &error));
   if (U_FAILURE(error)) converter.reset();
   return converter;
 }
+
+Converter Open(std::uint32_t code_page) { return OpenNamed(ConverterName(code_page)); }
 
 void WriteReplacementCharacter(const void* /*context*/, UConverterToUnicodeArgs* args,
                                const char* /*bytes*/, int32_t /*length*/,
@@ -84,9 +85,14 @@ const char* ConverterName(std::uint32_t code_page) {
 
 std::u16string ConverterDecode(std::uint32_t code_page, std::string_view bytes,
                                std::vector<std::int32_t>* offsets) {
+  return ConverterDecodeNamed(ConverterName(code_page), bytes, offsets);
+}
+
+std::u16string ConverterDecodeNamed(const char* name, std::string_view bytes,
+                                    std::vector<std::int32_t>* offsets) {
   std::u16string units;
   if (offsets != nullptr) offsets->clear();
-  Converter converter = Open(code_page);
+  Converter converter = OpenNamed(name);
   if (!converter || bytes.empty()) return units;
   UErrorCode error = U_ZERO_ERROR;
   ucnv_setToUCallBack(converter.get(), WriteReplacementCharacter, nullptr, nullptr, nullptr,

@@ -18,6 +18,9 @@ const char* ConverterName(std::uint32_t code_page);
 // when given, receives for each unit the index of the byte its sequence starts at.
 std::u16string ConverterDecode(std::uint32_t code_page, std::string_view bytes,
                                std::vector<std::int32_t>* offsets = nullptr);
+// The same through the converter of that name ("gb18030", "windows-1252").
+std::u16string ConverterDecodeNamed(const char* name, std::string_view bytes,
+                                    std::vector<std::int32_t>* offsets = nullptr);
 // A character the code page lacks becomes default_char (UTF-8: EF BF BD), or nothing at all
 // with skip_unmappable. offsets, when given, receives for each byte the index of its unit.
 std::string ConverterEncode(std::uint32_t code_page, std::u16string_view units, char default_char,

@@ -43,6 +43,8 @@ void PackUnits(std::u16string_view units, unsigned char* bytes);
 std::u16string UnpackUnits(const unsigned char* bytes, std::size_t unit_count);
 std::string WideBytes(std::u16string_view units);
 std::u16string UnitsOfWideBytes(std::string_view bytes);
+// Bytes of UTF-16 with each unit high byte first (UTF-16BE); an odd last byte is never read.
+std::u16string UnitsOfBigEndianBytes(std::string_view bytes);
 
 // One unit at wide[index], low byte first.
 inline void StoreUnit(unsigned char* wide, std::size_t index, char16_t unit) {

@@ -9,7 +9,8 @@ trap 'rm -rf "$fresh"' EXIT
 "$codec_tables" "$fresh"
 "$html_entities" "$fresh/html_entities.cc"
 status=0
-for file in gbk_table.cc big5_table.cc chinese_script_rules.cc composition_pairs.cc; do
+for file in gbk_table.cc big5_table.cc gb18030_table.cc windows1252_table.cc \
+  chinese_script_rules.cc composition_pairs.cc; do
   cmp "$fresh/$file" "$source/src/codec/generated/$file" || status=1
 done
 cmp "$fresh/html_entities.cc" "$source/src/guess/generated/html_entities.cc" || status=1
