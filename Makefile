@@ -102,7 +102,7 @@ package: package-deps
 # committed; this writes them again from today's ICU and libxml2 (make test checks they agree).
 tables: build
 	@$(BUILD)/generate_codec_tables src/codec/generated
-	@$(BUILD)/generate_html_entities src/guess/generated/html_entities.cc
+	@$(BUILD)/generate_html_entities src/guess/forms/generated/html_entities.cc
 	@git status --short src/codec/generated src/guess/generated
 
 format-check: deps

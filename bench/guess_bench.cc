@@ -9,6 +9,7 @@
 #include "bench_texts.h"
 #include "guess/guess.h"
 #include "guess/test_language.h"
+#include "platform/edge_encoding.h"
 #include "transforms/base64_encode.h"
 #include "transforms/url_utf8.h"
 
@@ -21,21 +22,21 @@ namespace quillet {
 namespace {
 
 // Mixed text, URL-encoded as UTF-8, then Base64: two layers to peel, about the given size.
-Text LayeredText(std::size_t bytes) {
+std::string LayeredText(std::size_t bytes) {
   const Text url = UrlEncodeUtf8(MixedText(bytes * 3 / 4 / 4));
-  return Base64Encode(BytesFromText(url));
+  return std::string(Base64Encode(BytesFromText(url)).View());
 }
 
-void RunGuess(benchmark::State& state, const Text& text) {
+void RunGuess(benchmark::State& state, const std::string& text) {
   const GuessContext& context = StandardGuessContext();  // loaded before the timing
   for (auto _ : state) benchmark::DoNotOptimize(GuessOriginal(context, text));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(text.View().size()));
-  state.counters["text_bytes"] = static_cast<double>(text.View().size());
+                          static_cast<std::int64_t>(text.size()));
+  state.counters["text_bytes"] = static_cast<double>(text.size());
 }
 
 void BM_GuessPlain(benchmark::State& state) {
-  RunGuess(state, MixedText(static_cast<std::size_t>(state.range(0))));
+  RunGuess(state, Utf8FromGbk(MixedText(static_cast<std::size_t>(state.range(0)))));
 }
 void BM_GuessLayered(benchmark::State& state) {
   RunGuess(state, LayeredText(static_cast<std::size_t>(state.range(0))));
@@ -53,14 +54,14 @@ void BM_GuessLossyMojibake(benchmark::State& state) {
   });
   std::string prose;
   for (const corpus::Case& c : corpus::BuildCases()) {
-    if (c.kind == "sentences_hans" && c.chain == "mojibake") prose += c.original.View();
+    if (c.kind == "sentences_hans" && c.chain == "mojibake") prose += c.original;
   }
-  // Two GBK bytes of Chinese become three of UTF-8: the original is two thirds of the size.
+  // The mojibake of prose is about as long as the prose in UTF-8.
   std::string text;
-  const auto original_size = static_cast<std::size_t>(state.range(0)) * 2 / 3;
+  const auto original_size = static_cast<std::size_t>(state.range(0));
   while (text.size() < original_size) text += prose;
-  text.resize(original_size & ~std::size_t{1});
-  RunGuess(state, replaced->encode(Text(text)));
+  text.resize(original_size / 3 * 3);  // Chinese prose: three bytes a character
+  RunGuess(state, replaced->encode(text));
 }
 BENCHMARK(BM_GuessLossyMojibake)->Arg(200)->Arg(64 << 10)->Unit(benchmark::kMillisecond);
 #endif

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "guess/language_data.h"
+#include "guess/score/language_data.h"
 
 namespace {
 

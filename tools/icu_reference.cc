@@ -167,6 +167,19 @@ std::string ConverterEncode(std::uint32_t code_page, std::u16string_view units, 
   return bytes;
 }
 
+std::string ConverterEncodeNamed(const char* name, std::u16string_view units) {
+  Converter converter = OpenNamed(name);
+  if (!converter || units.empty()) return {};
+  UErrorCode error = U_ZERO_ERROR;
+  const int32_t size = ucnv_fromUChars(converter.get(), nullptr, 0, units.data(),
+                                       static_cast<int32_t>(units.size()), &error);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  error = U_ZERO_ERROR;
+  ucnv_fromUChars(converter.get(), bytes.data(), size, units.data(),
+                  static_cast<int32_t>(units.size()), &error);
+  return U_SUCCESS(error) ? bytes : std::string();
+}
+
 std::u16string ScriptRulesText(bool to_traditional) {
   const std::unique_ptr<icu::Transliterator> transliterator = CreateTransliterator(to_traditional);
   if (!transliterator) return {};

@@ -27,6 +27,10 @@ std::string ConverterEncode(std::uint32_t code_page, std::u16string_view units, 
                             std::vector<std::int32_t>* offsets = nullptr,
                             bool skip_unmappable = false);
 
+// Units written by the converter of that name ("gb18030"); what it lacks becomes its own
+// substitute.
+std::string ConverterEncodeNamed(const char* name, std::u16string_view units);
+
 // The transliterator Simplified-Traditional (to_traditional) or Traditional-Simplified: its
 // rules as ICU writes them back, and a text run through it.
 std::u16string ScriptRulesText(bool to_traditional);

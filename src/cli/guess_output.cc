@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "codec/utf8.h"
 #include "guess/guess.h"
 #include "guess/guess_json.h"
 #include "platform/edge_encoding.h"
@@ -10,58 +11,56 @@
 namespace quillet {
 namespace {
 
-void Write(std::FILE* stream, const Text& text, Encoding encoding) {
+// UTF-8 as it stands, or written in GBK for --encoding=gbk (what GBK lacks as "?").
+void Write(std::FILE* stream, const std::string& utf8, Encoding encoding) {
   const std::string bytes =
-      encoding == Encoding::kGbk ? std::string(text.View()) : Utf8FromGbk(text);
+      encoding == Encoding::kGbk ? std::string(GbkFromUtf8(utf8).View()) : utf8;
   std::fwrite(bytes.data(), 1, bytes.size(), stream);
 }
 
 // One block per candidate, best first:
 //   0.97 可信  BASE64解码 → URL解码UTF8
 //   中文
-Text GuessBlocks(const std::vector<Candidate>& candidates) {
-  static const Text kArrow = GbkFromUtf8(" → ");
-  static const Text kAsItStands = GbkFromUtf8("原文");
-  static const Text kPlausible = GbkFromUtf8("  可信  ");
-  Text blocks;
+std::string GuessBlocks(const std::vector<Candidate>& candidates) {
+  std::string blocks;
   for (const Candidate& c : candidates) {
     char score[16];
     std::snprintf(score, sizeof score, "%.2f", c.score);
-    blocks.Append(score).Append(c.plausible ? kPlausible : Text("  "));
-    if (c.steps.empty()) blocks.Append(kAsItStands);
+    blocks += score;
+    blocks += c.plausible ? "  可信  " : "  ";
+    if (c.steps.empty()) blocks += "原文";
     for (std::size_t k = 0; k < c.steps.size(); ++k) {
-      if (k > 0) blocks.Append(kArrow);
-      blocks.Append(c.steps[k]);
+      if (k > 0) blocks += " → ";
+      blocks += c.steps[k];
     }
-    blocks.Append("\n");
-    if (!c.file_type.empty()) {
-      blocks.Append("[").Append(c.file_type).Append("]");
-    } else {
-      blocks.Append(c.result);
-    }
-    blocks.Append("\n\n");
+    blocks += '\n';
+    blocks += c.file_type.empty() ? c.result : "[" + c.file_type + "]";
+    blocks += "\n\n";
   }
   return blocks;
 }
 
 }  // namespace
 
-bool WriteGuess(const GuessContext& context, const Text& source, const Options& options,
+bool WriteGuess(const GuessContext& context, std::string_view bytes, const Options& options,
                 std::FILE* output, std::FILE* errors) {
+  // The text as the person gave it: UTF-8 (ill-formed bytes as U+FFFD), or GBK read as GBK.
+  const std::string text =
+      options.encoding == Encoding::kGbk ? Utf8FromGbk(Text(bytes)) : codec::ValidUtf8(bytes);
   GuessLimits limits;
   limits.top = static_cast<std::size_t>(options.top);
   const std::vector<Candidate> candidates =
-      source.IsEmpty() ? std::vector<Candidate>() : GuessOriginal(context, source, limits);
+      text.empty() ? std::vector<Candidate>() : GuessOriginal(context, text, limits);
   if (options.json) {
-    const std::string json = GuessJson(source, candidates);
+    const std::string json = GuessJson(text, bytes, candidates);
     std::fwrite(json.data(), 1, json.size(), output);
-  } else if (source.IsEmpty()) {
-    Write(errors, kEmptyTextMessage, options.encoding);
+  } else if (text.empty()) {
+    Write(errors, Utf8FromGbk(kEmptyTextMessage), options.encoding);
     std::fputc('\n', errors);
   } else {
     Write(output, GuessBlocks(candidates), options.encoding);
   }
-  return source.IsEmpty();
+  return text.empty();
 }
 
 }  // namespace quillet

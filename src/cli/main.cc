@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli/report_tool.h"
-#include "guess/file_types.h"
-#include "guess/language_data.h"
+#include "guess/forms/file_types.h"
+#include "guess/score/language_data.h"
 #include "platform/program_setup.h"
 
 namespace {

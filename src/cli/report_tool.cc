@@ -34,8 +34,8 @@ int OutputFailed(std::FILE* errors) {
 // was empty.
 bool Report(std::string bytes, const Options& options, const GuessContext* guess, std::FILE* output,
             std::FILE* errors) {
+  if (guess != nullptr) return WriteGuess(*guess, bytes, options, output, errors);
   Text source = options.encoding == Encoding::kGbk ? Text(std::move(bytes)) : GbkFromUtf8(bytes);
-  if (guess != nullptr) return WriteGuess(*guess, source, options, output, errors);
   if (options.json) {
     JsonReportSink sink(std::move(source), [output](std::string_view piece) {
       std::fwrite(piece.data(), 1, piece.size(), output);

@@ -1,13 +1,18 @@
 #pragma once
 
+// The guess: what a text said before it was encoded. It peels up to four layers of encoding off
+// the text as the person pasted it (UTF-8), every way the decoding forms allow, and ranks what
+// comes out by how natural it reads. Unicode throughout: nothing a text holds is lost on the
+// way.
+
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "guess/file_types.h"
-#include "guess/language_data.h"
-#include "guess/mojibake_repair.h"
-#include "text/values.h"
+#include "guess/forms/file_types.h"
+#include "guess/repair/mojibake_repair.h"
+#include "guess/score/language_data.h"
 
 namespace quillet {
 
@@ -28,36 +33,38 @@ class GuessContext {
   MojibakeRepair repair_;
 };
 
-// A text reached by peeling layers of encoding off another.
-struct Decoding {
-  Text text;                // GBK
-  std::vector<Text> steps;  // the layers peeled, outermost first; names in GBK
-  int lost = 0;             // characters lost on the way
-  double weight = 0;        // what the steps cost the evidence, in steps
-  std::string file_type;    // what the bytes are, when a layer gave a file of a known type
-  std::string bytes;        // the bytes of that file
-};
-
-// One answer to "what was this text before it was encoded".
-struct Candidate {
-  Text result;              // GBK; the text as it stands when steps is empty
-  std::vector<Text> steps;  // the decoding layers peeled, outermost first; names in GBK
-  double score = 0;         // [0, 1]: how natural the result reads, less a little per step
-  bool plausible = false;
-  std::string file_type;  // what the bytes are, when a layer gave a file of a known type
-  std::string bytes;      // the exact bytes: the result's, or the whole file's
-};
-
 struct GuessLimits {
   std::size_t top = 5;               // candidates returned
   int max_depth = 4;                 // layers peeled
   std::size_t max_texts = 400;       // texts looked at
   std::size_t max_bytes_factor = 6;  // their bytes, as a multiple of the text's, at most
+  std::string rc4_key;               // the key of the RC4 step, GBK bytes; the report's is empty
+};
+
+// A text reached by peeling layers of encoding off another.
+struct Decoding {
+  std::string text;                // UTF-8
+  std::vector<std::string> steps;  // the layers peeled, outermost first
+  int lost = 0;                    // characters lost on the way
+  double weight = 0;               // what the steps cost the evidence, in steps
+  std::string file_type;           // what the bytes are, when a layer gave a file of a known type
+  std::string bytes;               // the bytes of that file
+};
+
+// One answer to "what was this text before it was encoded".
+struct Candidate {
+  std::string result;              // UTF-8; the text as it stands when steps is empty
+  std::vector<std::string> steps;  // the decoding layers peeled, outermost first
+  double score = 0;                // [0, 1]: how natural the result reads, less a little per step
+  bool plausible = false;
+  std::string file_type;  // what the bytes are, when a layer gave a file of a known type
+  std::string bytes;      // the exact bytes: the result's UTF-8, or the whole file's
 };
 
 // Every distinct text that up to max_depth layers of decoding lead to, breadth first, the text
-// itself first. Bounded in time and memory whatever the text.
-std::vector<Decoding> PeelLayers(const GuessContext& context, const Text& text,
+// itself first. Bounded in time and memory whatever the text; bytes that are not UTF-8 are
+// read as U+FFFD.
+std::vector<Decoding> PeelLayers(const GuessContext& context, std::string_view text,
                                  const GuessLimits& limits = {});
 
 // The decodings that read most naturally, best first (ties: fewer steps first).
@@ -65,7 +72,7 @@ std::vector<Candidate> RankDecodings(const GuessContext& context, std::vector<De
                                      std::size_t top);
 
 // Both: the answer to what the text was.
-std::vector<Candidate> GuessOriginal(const GuessContext& context, const Text& text,
+std::vector<Candidate> GuessOriginal(const GuessContext& context, std::string_view text,
                                      const GuessLimits& limits = {});
 
 }  // namespace quillet

@@ -20,25 +20,26 @@ std::string ScoreJson(double score) {
 
 }  // namespace
 
-std::string GuessJson(const Text& text, const std::vector<Candidate>& candidates) {
-  std::string json = "{\"text\":" + JsonString(text) + ",\"text_bytes\":\"" +
-                     LowerHex(text.View()) + "\",\"candidates\":[";
+std::string GuessJson(std::string_view text, std::string_view text_bytes,
+                      const std::vector<Candidate>& candidates) {
+  std::string json = "{\"text\":" + JsonUtf8String(text) + ",\"text_bytes\":\"" +
+                     LowerHex(text_bytes) + "\",\"candidates\":[";
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const Candidate& c = candidates[i];
     json += i == 0 ? "{\"steps\":[" : ",{\"steps\":[";
     for (std::size_t k = 0; k < c.steps.size(); ++k) {
       if (k > 0) json += ',';
-      json += JsonString(c.steps[k]);
+      json += JsonUtf8String(c.steps[k]);
     }
     json += "],\"score\":" + ScoreJson(c.score);
     json += c.plausible ? ",\"plausible\":true" : ",\"plausible\":false";
-    json += ",\"result\":" + JsonString(c.result);
+    json += ",\"result\":" + JsonUtf8String(c.result);
     json += ",\"bytes\":\"" + LowerHex(c.bytes) + "\"";
     if (!c.file_type.empty()) json += ",\"file_type\":" + JsonUtf8String(c.file_type);
     json += '}';
   }
   json += ']';
-  if (text.IsEmpty()) json += ",\"message\":" + JsonString(kEmptyTextMessage);
+  if (text.empty()) json += ",\"message\":" + JsonString(kEmptyTextMessage);
   json += "}\n";
   return json;
 }

@@ -11,7 +11,7 @@ namespace quillet::tuning {
 
 // The score: evidence for natural text over noise, summed feature by feature (the features are
 // NaturalnessFeatures, in its order).
-inline constexpr std::array<double, 20> kFeatureWeights = {
+inline constexpr std::array<double, 21> kFeatureWeights = {
     1.0,   // ln P of the Chinese characters: the model's own unit
     9.0,   // per Chinese character: ln of the 1/8000 chance a character of noise has
     -2.0,  // per rare Chinese character: mojibake is made of them (corpus: 涓枃 against 中文)
@@ -31,6 +31,7 @@ inline constexpr std::array<double, 20> kFeatureWeights = {
     -6.0,  // per control character
     -2.0,  // per "?" after "?": what a failed conversion leaves
     -2.0,  // per byte that still looks encoded: a half-decoded text loses to the whole one
+    -0.4,  // per character of a URL: a plain address is no sentence (noise, url 0%)
     -6.0,  // per character lost in the decoding: the wrong reading loses (corpus, mojibake)
 };
 // What each decoding step costs: the text as it stands wins a tie (corpus, words_* kinds).
@@ -56,7 +57,24 @@ inline constexpr double kOneConversionMore = 1.1;
 // The shortest runs that count as still encoded: 16 Base64 characters, 8 hexadecimal digits
 // (a CRC or a short hash; 7 is too often a word such as "defaced").
 inline constexpr std::size_t kBase64Run = 16;
+// Runs inside other text as short as two Chinese characters in Base64 are read: only where
+// what they read as reads well (corpus, cookie_base64).
+inline constexpr std::size_t kBase64PieceShortest = 8;
 inline constexpr std::size_t kHexRun = 8;
+// The shortest whole text read as Base32: eight characters make five bytes, and shorter runs
+// of capitals and digits are more often names than Base32.
+inline constexpr std::size_t kBase32Shortest = 8;
+
+// What compressed bytes may decompress to: this much, or this many times the text, whichever
+// is more; past it the bytes are left as they are, so that a bomb stays small.
+inline constexpr std::size_t kInflatedAtLeast = 1 << 20;
+inline constexpr std::size_t kInflatedPerByte = 16;
+// A reading that loses more than one character in this many is no reading of the bytes.
+inline constexpr std::size_t kCharactersPerLoss = 2;
+// A piece inside other text is read only where its reading has at least this much evidence
+// per character: a "/" or a space yes, bytes that read as noise no (corpus, cookie_base64 and
+// jwt against a signature that looks like Base64).
+inline constexpr double kPieceEvidencePerCharacter = -1.0;
 
 // The mojibake repair's search (src/guess/mojibake_repair.cc): costs in the units of ln P.
 namespace repair {

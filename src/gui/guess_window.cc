@@ -64,23 +64,23 @@ GuessWindow::GuessWindow(GuessContext context, QWidget* parent)
   connect(copy, &QShortcut::activated, this, &GuessWindow::CopySelectedResult);
 }
 
-void GuessWindow::ShowGuess(const Text& text) {
+void GuessWindow::ShowGuess(const QString& text) {
   candidates_->clear();
-  if (text.IsEmpty()) {
+  if (text.isEmpty()) {
     guessed_->setText(ResultBoxString(kEmptyTextMessage));
   } else {
-    guessed_->setText(Shown(ResultBoxString(text)));
-    static const QString kAsItStands = QString::fromUtf8("原文");
-    static const QString kArrow = QString::fromUtf8(" → ");
-    for (const Candidate& c : GuessOriginal(context_, text)) {
+    guessed_->setText(Shown(text));
+    const QString as_it_stands = QString::fromUtf8("原文");
+    const QString arrow = QString::fromUtf8(" → ");
+    for (const Candidate& c : GuessOriginal(context_, text.toStdString())) {
       QStringList steps;
-      for (const Text& step : c.steps) steps << ResultBoxString(step);
-      const QString result = c.file_type.empty() ? ResultBoxString(c.result)
-                                                 : QString::fromStdString("[" + c.file_type + "]");
+      for (const std::string& step : c.steps) steps << QString::fromStdString(step);
+      const QString result =
+          QString::fromStdString(c.file_type.empty() ? c.result : "[" + c.file_type + "]");
       auto* item = new QTreeWidgetItem(candidates_);
       item->setText(kResult, Shown(result));
       item->setData(kResult, kResultRole, result);
-      item->setText(kSteps, steps.isEmpty() ? kAsItStands : steps.join(kArrow));
+      item->setText(kSteps, steps.isEmpty() ? as_it_stands : steps.join(arrow));
       item->setText(kScore, QString::number(c.score, 'f', 2) +
                                 (c.plausible ? QString::fromUtf8(" 可信") : QString()));
     }

@@ -19,7 +19,7 @@ class GuessWindow : public QWidget {
   explicit GuessWindow(GuessContext context, QWidget* parent = nullptr);
 
   // Guesses the text, lists the candidates, and shows the window in front.
-  void ShowGuess(const Text& text);
+  void ShowGuess(const QString& text);
 
   QTreeWidget* Candidates() const { return candidates_; }
   QPushButton* CopyButton() const { return copy_button_; }

@@ -8,9 +8,9 @@
 #include <string>
 #include <variant>
 
-#include "guess/file_types.h"
+#include "guess/forms/file_types.h"
 #include "guess/guess.h"
-#include "guess/language_data.h"
+#include "guess/score/language_data.h"
 #include "gui/main_window.h"
 #include "platform/program_setup.h"
 

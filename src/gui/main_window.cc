@@ -19,7 +19,7 @@
 #include <limits>
 
 #include "codec/lead_byte.h"
-#include "guess/naturalness.h"
+#include "guess/score/naturalness.h"
 #include "gui/guess_window.h"
 #include "gui/qt_edit_boxes.h"
 #include "gui/scroll_bar_style.h"
@@ -65,7 +65,8 @@ bool ReadsNaturally(const LanguageData& language, const Text& text) {
   // Not in the middle of a two-byte character.
   std::int32_t at = 0;
   while (at < end) at += codec::IsLeadByte(text[static_cast<std::size_t>(at)]) ? 2 : 1;
-  return ScoreNaturalness(language, Text(text.View().substr(0, static_cast<std::size_t>(at))))
+  return ScoreNaturalness(language,
+                          Utf8FromGbk(Text(text.View().substr(0, static_cast<std::size_t>(at)))))
       .plausible;
 }
 
@@ -191,16 +192,16 @@ void MainWindow::OnRunClicked() {
 }
 
 void MainWindow::GuessFrom(QWidget* box) {
-  Text text;
+  // The guess reads the text as it is shown or was typed, characters GBK lacks included.
+  QString text;
   if (box == result_box_ && result_box_->textCursor().hasSelection()) {
     // A selection holds U+2029 where it crosses a line break.
-    QString selected = result_box_->textCursor().selectedText();
-    selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text = FromResultBoxString(selected);
+    text = result_box_->textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
   } else if (box == source_box_ && source_box_->hasSelectedText()) {
-    text = GbkFromUtf16(source_box_->selectedText().toStdU16String());
+    text = source_box_->selectedText();
   } else {
-    text = ReadLineEdit(*source_box_);
+    text = source_box_->text();
   }
   if (guess_window_ == nullptr) guess_window_ = new GuessWindow(guess_, this);
   guess_window_->ShowGuess(text);

@@ -13,6 +13,6 @@ for file in gbk_table.cc big5_table.cc gb18030_table.cc windows1252_table.cc \
   chinese_script_rules.cc composition_pairs.cc; do
   cmp "$fresh/$file" "$source/src/codec/generated/$file" || status=1
 done
-cmp "$fresh/html_entities.cc" "$source/src/guess/generated/html_entities.cc" || status=1
+cmp "$fresh/html_entities.cc" "$source/src/guess/forms/generated/html_entities.cc" || status=1
 [ $status -eq 0 ] || echo "the generated tables differ: run 'make tables' and look at the diff" >&2
 exit $status

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/edge_encoding.h"
+#include "codec/utf8.h"
 
 namespace quillet {
 
@@ -18,18 +18,23 @@ struct CharacterCase {
   std::optional<std::string> expected;  // UTF-8
 };
 
+// decode takes the case's UTF-8 text and gives UTF-16 or UTF-8.
 template <typename Decode>
 void ExpectCharacters(Decode decode, std::initializer_list<CharacterCase> cases) {
   for (const CharacterCase& c : cases) {
-    const std::optional<std::u16string> got = decode(c.input);
+    const auto got = decode(c.input);
     EXPECT_EQ(got.has_value(), c.expected.has_value()) << c.input;
     if (got && c.expected) {
-      EXPECT_EQ(Utf8FromGbk(GbkFromUtf16(*got)), *c.expected) << c.input;
+      if constexpr (std::is_same_v<std::decay_t<decltype(*got)>, std::u16string>) {
+        EXPECT_EQ(codec::Utf8FromUtf16(*got), *c.expected) << c.input;
+      } else {
+        EXPECT_EQ(*got, *c.expected) << c.input;
+      }
     }
   }
 }
 
 // The decoders that read UTF-16, given the case's UTF-8 text.
-inline std::u16string Units(const char* utf8) { return Utf16FromGbk(GbkFromUtf8(utf8)); }
+inline std::u16string Units(const char* utf8) { return codec::Utf16FromUtf8(utf8); }
 
 }  // namespace quillet

@@ -4,6 +4,17 @@
 #include <cstdio>
 #include <string>
 
+#include <idn2.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "codec/utf16.h"
+#include "codec/utf8.h"
+#include "codec/windows1252.h"
+#include "icu_reference.h"
 #include "platform/edge_encoding.h"
 #include "transforms/base64_encode.h"
 #include "transforms/char_references.h"
@@ -97,6 +108,7 @@ Text UrlGbkWeb(const Text& text) {
 Text Form(const Text& text) { return PercentUtf8(text, "-_.*", true); }
 
 Text Base64Of(const std::string& bytes) { return Base64Encode(ByteString(bytes)); }
+std::string Base64Text(const std::string& bytes) { return std::string(Base64Of(bytes).View()); }
 Text Base64Gbk(const Text& text) { return Base64Encode(BytesFromText(text)); }
 Text Base64Utf8(const Text& text) { return Base64Of(Utf8(text)); }
 Text Base64UrlUtf8(const Text& text) {
@@ -340,48 +352,303 @@ Text InJson(const Text& text) {
 }
 Text JsonDocument(const Text& text) { return InJson(JsonU(text)); }
 
+// The encoders above take and give GBK, as the report's own do: a person sees their output
+// as a GBK page shows it.
+// A text GBK cannot hold whole is none of theirs: it comes back as it was.
+template <Text (*Encode)(const Text&)>
+std::string OnGbk(const std::string& text) {
+  const Text gbk = GbkFromUtf8(text);
+  if (Utf8FromGbk(gbk) != text) return text;
+  return Utf8FromGbk(Encode(gbk));
+}
+
+// What a page that shows bytes as Latin-1 (Windows-1252) shows.
+std::string ShownAsLatin1(const std::string& bytes) {
+  return codec::Utf8FromUtf16(codec::DecodeWindows1252(bytes));
+}
+std::string WesternUtf8(const std::string& text) { return ShownAsLatin1(text); }
+std::string WesternGbk(const std::string& text) {
+  return ShownAsLatin1(std::string(GbkFromUtf8(text).View()));
+}
+std::string WesternTwice(const std::string& text) { return ShownAsLatin1(ShownAsLatin1(text)); }
+std::string MojibakeTwice(const std::string& text) {
+  return OnGbk<Mojibake>(OnGbk<Mojibake>(text));
+}
+
+std::string Utf16(const std::string& text, bool big_endian) {
+  std::string bytes;
+  for (const char16_t unit : codec::Utf16FromUtf8(text)) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += big_endian ? high : low;
+    bytes += big_endian ? low : high;
+  }
+  return bytes;
+}
+std::string Base64Utf16Le(const std::string& text) { return Base64Text(Utf16(text, false)); }
+std::string Base64Utf16Be(const std::string& text) { return Base64Text(Utf16(text, true)); }
+std::string HexUtf16Le(const std::string& text) {
+  std::string out;
+  for (const char c : Utf16(text, false)) out += Hex2(static_cast<unsigned char>(c), false);
+  return out;
+}
+
+// Compressed, then Base64: window_bits as zlib takes them (gzip, zlib, raw deflate).
+std::string Compressed(const std::string& text, int window_bits) {
+  z_stream stream{};
+  deflateInit2(&stream, 9, Z_DEFLATED, window_bits, 8, Z_DEFAULT_STRATEGY);
+  std::string out(deflateBound(&stream, text.size()), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  stream.avail_in = static_cast<uInt>(text.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  deflate(&stream, Z_FINISH);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  return Base64Text(out);
+}
+std::string GzipBase64(const std::string& text) { return Compressed(text, 16 + MAX_WBITS); }
+std::string ZlibBase64(const std::string& text) { return Compressed(text, MAX_WBITS); }
+std::string DeflateBase64(const std::string& text) { return Compressed(text, -MAX_WBITS); }
+
+std::string Base32(const std::string& text) {
+  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
+  std::string out;
+  std::uint32_t bits = 0;
+  int count = 0;
+  for (const char c : text) {
+    bits = bits << 8 | static_cast<unsigned char>(c);
+    count += 8;
+    while (count >= 5) {
+      count -= 5;
+      out += kAlphabet[bits >> count & 31];
+    }
+  }
+  if (count > 0) out += kAlphabet[bits << (5 - count) & 31];
+  while (out.size() % 8 != 0) out += '=';
+  return out;
+}
+
+// A word as a domain's label, as IDNA writes it; a text no label can hold stays as it is.
+std::string InDomain(const std::string& text) { return "https://www." + text + ".cn/"; }
+std::string PunycodeDomain(const std::string& text) {
+  // Letters only: spaces and punctuation (which IDNA would map to dots) make no label.
+  const std::u16string units = codec::Utf16FromUtf8(text);
+  if (std::any_of(units.begin(), units.end(), [](char16_t u) {
+        return u < 0x80 ? !std::isalpha(u) : u < 0x3400 || u >= 0xFE00;
+      })) {
+    return text;
+  }
+  char* ascii = nullptr;
+  if (idn2_to_ascii_8z(text.c_str(), &ascii, IDN2_NONTRANSITIONAL) != IDN2_OK) return text;
+  std::string label(ascii);
+  std::free(ascii);
+  return InDomain(label);
+}
+
+std::string Utf7(const std::string& text, char shift, char slash) {
+  static constexpr char kAlphabet[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  std::u16string run;
+  const auto flush = [&] {
+    if (run.empty()) return;
+    std::uint32_t bits = 0;
+    int count = 0;
+    out += shift;
+    for (const char16_t unit : run) {
+      bits = bits << 16 | unit;
+      count += 16;
+      while (count >= 6) {
+        count -= 6;
+        const char c = kAlphabet[bits >> count & 63];
+        out += c == '/' ? slash : c;
+      }
+    }
+    if (count > 0) {
+      const char c = kAlphabet[bits << (6 - count) & 63];
+      out += c == '/' ? slash : c;
+    }
+    out += '-';
+    run.clear();
+  };
+  for (const char16_t unit : codec::Utf16FromUtf8(text)) {
+    if (unit >= 0x20 && unit < 0x7F && unit != static_cast<char16_t>(shift)) {
+      flush();
+      out += static_cast<char>(unit);
+    } else {
+      run += unit;
+    }
+  }
+  flush();
+  return out;
+}
+std::string Utf7Text(const std::string& text) { return Utf7(text, '+', '/'); }
+std::string ImapUtf7(const std::string& text) { return Utf7(text, '&', ','); }
+
+std::string OctalUtf8(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) {
+      out += c;
+    } else {
+      char octal[8];
+      std::snprintf(octal, sizeof octal, "\\%03o", b);
+      out += octal;
+    }
+  }
+  return out;
+}
+
+std::string CssEscape(const std::string& text) {
+  std::string out;
+  const std::u16string units = codec::Utf16FromUtf8(text);
+  for (std::size_t k = 0; k < units.size();) {
+    const char32_t c = codec::NextCodePoint(units, k);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {
+      char escape[16];
+      std::snprintf(escape, sizeof escape, "\\%X ", static_cast<unsigned>(c));
+      out += escape;
+    }
+  }
+  return out;
+}
+
+// A token whose payload carries the text: its header and payload decoded, the signature kept.
+constexpr char kJwtHeader[] = "{\"alg\":\"HS256\",\"typ\":\"JWT\"}";
+constexpr char kJwtSignature[] = "SflKxwRJSMeKKF2QT4fwpMeJf36POk6yJV_adQssw5c";
+std::string JwtPayload(const std::string& text) {
+  return "{\"sub\":\"1234567890\",\"name\":\"" + text + "\",\"iat\":1516239022}";
+}
+std::string Base64UrlText(const std::string& bytes) {
+  std::string b = Base64Text(bytes);
+  for (char& c : b) c = c == '+' ? '-' : c == '/' ? '_' : c;
+  while (b.ends_with('=')) b.pop_back();
+  return b;
+}
+std::string Jwt(const std::string& text) {
+  return Base64UrlText(kJwtHeader) + "." + Base64UrlText(JwtPayload(text)) + "." + kJwtSignature;
+}
+std::string JwtDecoded(const std::string& text) {
+  return std::string(kJwtHeader) + "." + JwtPayload(text) + "." + kJwtSignature;
+}
+
+// JSON whose backslashes were doubled by being written into JSON again.
+std::string JsonDoubled(const std::string& text) {
+  std::string out;
+  for (const char c : OnGbk<JsonDocument>(text)) {
+    out += c;
+    if (c == '\\') out += '\\';
+  }
+  return out;
+}
+std::string InJsonText(const std::string& text) { return OnGbk<InJson>(text); }
+
+// Percent-encoded GB18030, with a character GBK lacks, which takes four bytes.
+std::string WithEmoji(const std::string& text) { return text + "😀"; }
+std::string UrlGb18030(const std::string& text) {
+  std::string out;
+  const std::string bytes =
+      icu_reference::ConverterEncodeNamed("gb18030", codec::Utf16FromUtf8(WithEmoji(text)));
+  for (const char c : bytes) out += Escaped("%", static_cast<unsigned char>(c));
+  return out;
+}
+std::string Base64Emoji(const std::string& text) { return Base64Text(WithEmoji(text)); }
+
+// Pieces in their surroundings: the rest of the line stays as it is.
+std::string InUrlPath(const std::string& text) {
+  return "https://bbs.example.cn/forum/" + text + "/list.html?page=3";
+}
+std::string UrlPathGbk(const std::string& text) { return InUrlPath(OnGbk<UrlGbkWeb>(text)); }
+std::string InCookie(const std::string& text) {
+  return "Cookie: sid=8f14e45fceea167a; nick=" + text + "; theme=dark";
+}
+std::string CookieBase64(const std::string& text) { return InCookie(Base64Text(text)); }
+std::string InHtml(const std::string& text) {
+  return "<a href=\"/item/42\" title=\"" + text + "\">详情</a>";
+}
+std::string HtmlAttribute(const std::string& text) { return InHtml(OnGbk<HtmlDecimal>(text)); }
+std::string InMail(const std::string& text) { return "Subject: " + text; }
+std::string MailHeader(const std::string& text) { return InMail(OnGbk<MimeBUtf8>(text)); }
+std::string InLog(const std::string& text) {
+  return "2026-12-12 10:42:07 INFO api user=alice msg=" + text + " status=200";
+}
+std::string LogBase64(const std::string& text) { return InLog(Base64Text(text)); }
+std::string InForm(const std::string& text) { return "user=alice&comment=" + text + "&submit=1"; }
+std::string FormPost(const std::string& text) { return InForm(OnGbk<Form>(text)); }
+
 }  // namespace
 
 const std::vector<Encoder>& Encoders() {
   static const std::vector<Encoder> encoders = {
-      {"url_gbk", UrlEncodeGbk, true},
-      {"url_utf8", UrlEncodeUtf8, false},
-      {"url_component", UrlComponent, true},
-      {"url_lower_case", UrlLowerCase, true},
-      {"url_gbk_web", UrlGbkWeb, false},
-      {"form", Form, false},
-      {"base64_gbk", Base64Gbk, true},
-      {"base64_utf8", Base64Utf8, false},
-      {"base64url", Base64UrlUtf8, true},
-      {"base64_lines", Base64Lines, true},
-      {"hex_utf8", HexUtf8, true},
-      {"hex_gbk", HexGbkSpaced, false},
-      {"hex_array", HexArray, false},
-      {"mojibake", Mojibake, false},
-      {"mojibake_replaced", MojibakeReplaced, false},
-      {"mojibake_dropped", MojibakeDropped, false},
-      {"mojibake_ignored", MojibakeIgnored, false},
-      {"big5", Big5, false},
-      {"script_escape", ScriptEscape, true},
-      {"ncr", Ncr, false},
-      {"html_decimal", HtmlDecimal, false},
-      {"html_hex", HtmlHex, false},
-      {"html_escape", HtmlEscape, true},
-      {"sentence_refs", SentenceWithReferences, false},
-      {"json_u", JsonU, false},
-      {"java_u", JavaU, false},
-      {"es6_u", Es6U, false},
-      {"python_bytes", PythonBytes, false},
-      {"c_bytes_gbk", CBytesGbk, false},
-      {"qp_utf8", QpUtf8, false},
-      {"qp_ascii", QpAscii, true},
-      {"mime_b_utf8", MimeBUtf8, false},
-      {"mime_b_gb2312", MimeBGb2312, false},
-      {"mime_q_utf8", MimeQUtf8, false},
-      {"mime_split", MimeWordsSplit, false},
-      {"rc4", Rc4, true},
-      {"url_query", UrlQuery, false, InUrl},
-      {"json_document", JsonDocument, false, InJson},
+      {"url_gbk", OnGbk<UrlEncodeGbk>, true},
+      {"url_utf8", OnGbk<UrlEncodeUtf8>, false},
+      {"url_component", OnGbk<UrlComponent>, true},
+      {"url_lower_case", OnGbk<UrlLowerCase>, true},
+      {"url_gbk_web", OnGbk<UrlGbkWeb>, false},
+      {"form", OnGbk<Form>, false},
+      {"base64_gbk", OnGbk<Base64Gbk>, true},
+      {"base64_utf8", OnGbk<Base64Utf8>, false},
+      {"base64url", OnGbk<Base64UrlUtf8>, true},
+      {"base64_lines", OnGbk<Base64Lines>, true},
+      {"hex_utf8", OnGbk<HexUtf8>, true},
+      {"hex_gbk", OnGbk<HexGbkSpaced>, false},
+      {"hex_array", OnGbk<HexArray>, false},
+      {"mojibake", OnGbk<Mojibake>, false},
+      {"mojibake_replaced", OnGbk<MojibakeReplaced>, false},
+      {"mojibake_dropped", OnGbk<MojibakeDropped>, false},
+      {"mojibake_ignored", OnGbk<MojibakeIgnored>, false},
+      {"big5", OnGbk<Big5>, false},
+      {"script_escape", OnGbk<ScriptEscape>, true},
+      {"ncr", OnGbk<Ncr>, false},
+      {"html_decimal", OnGbk<HtmlDecimal>, false},
+      {"html_hex", OnGbk<HtmlHex>, false},
+      {"html_escape", OnGbk<HtmlEscape>, true},
+      {"sentence_refs", OnGbk<SentenceWithReferences>, false},
+      {"json_u", OnGbk<JsonU>, false},
+      {"java_u", OnGbk<JavaU>, false},
+      {"es6_u", OnGbk<Es6U>, false},
+      {"python_bytes", OnGbk<PythonBytes>, false},
+      {"c_bytes_gbk", OnGbk<CBytesGbk>, false},
+      {"qp_utf8", OnGbk<QpUtf8>, false},
+      {"qp_ascii", OnGbk<QpAscii>, true},
+      {"mime_b_utf8", OnGbk<MimeBUtf8>, false},
+      {"mime_b_gb2312", OnGbk<MimeBGb2312>, false},
+      {"mime_q_utf8", OnGbk<MimeQUtf8>, false},
+      {"mime_split", OnGbk<MimeWordsSplit>, false},
+      {"rc4", OnGbk<Rc4>, true},
+      {"url_query", OnGbk<UrlQuery>, false, OnGbk<InUrl>},
+      {"json_document", OnGbk<JsonDocument>, false, InJsonText},
+      // The web's other forms, in Unicode.
+      {"western_utf8", WesternUtf8, false},
+      {"western_gbk", WesternGbk, false},
+      {"western_twice", WesternTwice, false},
+      {"mojibake_twice", MojibakeTwice, false},
+      {"base64_utf16le", Base64Utf16Le, true},
+      {"base64_utf16be", Base64Utf16Be, false},
+      {"hex_utf16le", HexUtf16Le, false},
+      {"gzip_base64", GzipBase64, true},
+      {"zlib_base64", ZlibBase64, true},
+      {"deflate_base64", DeflateBase64, true},
+      {"base32", Base32, true},
+      {"punycode", PunycodeDomain, false, InDomain},
+      {"utf7", Utf7Text, false},
+      {"imap_utf7", ImapUtf7, false},
+      {"octal_utf8", OctalUtf8, false},
+      {"css_escape", CssEscape, false},
+      {"jwt", Jwt, false, JwtDecoded},
+      {"json_doubled", JsonDoubled, false, InJsonText},
+      {"url_gb18030", UrlGb18030, false, WithEmoji},
+      {"base64_emoji", Base64Emoji, false, WithEmoji},
+      // Pieces in their surroundings.
+      {"url_path_gbk", UrlPathGbk, false, InUrlPath},
+      {"cookie_base64", CookieBase64, false, InCookie},
+      {"html_attribute", HtmlAttribute, false, InHtml},
+      {"mail_header", MailHeader, false, InMail},
+      {"log_base64", LogBase64, false, InLog},
+      {"form_post", FormPost, false, InForm},
   };
   return encoders;
 }

@@ -1,21 +1,21 @@
 #pragma once
 
 // The encodings the guess corpus puts texts through, written the way the web's own tools
-// write them (and, where it has them, through the report's encoders). Each takes and gives GBK.
+// write them (and, where it has them, through the report's encoders). Each takes and gives
+// UTF-8: what a person pastes.
 
 #include <string>
 #include <vector>
-
-#include "text/values.h"
 
 namespace quillet::corpus {
 
 struct Encoder {
   const char* name;
-  Text (*encode)(const Text& text);
+  std::string (*encode)(const std::string& text);
   bool outer;  // also applies to the ASCII that another layer made
-  // For a text only partly encoded (a URL, a JSON document): the original, the text in place.
-  Text (*original)(const Text& text) = nullptr;
+  // For a text only partly encoded (a URL, a JSON document) or one the family changes (an
+  // emoji added): what the guess should give back.
+  std::string (*original)(const std::string& text) = nullptr;
 };
 
 // Every encoder; the first layer of a case may be any, the layers over it only the outer ones.

@@ -17,7 +17,7 @@
 
 #include "guess/guess.h"
 #include "guess/guess_corpus.h"
-#include "guess/naturalness.h"
+#include "guess/score/naturalness.h"
 #include "guess/test_language.h"
 #include "platform/edge_encoding.h"
 #include "platform/program_setup.h"
@@ -38,15 +38,13 @@ void PrintTable(const char* title, const std::map<std::string, Tally>& tallies) 
   }
 }
 
-std::string Shown(const Text& text) {
-  std::string s = Utf8FromGbk(text);
-  if (s.size() > 120) s = s.substr(0, 120) + "...";
-  return s;
+std::string Shown(const std::string& text) {
+  return text.size() > 120 ? text.substr(0, 120) + "..." : text;
 }
 
-std::string StepsOf(const std::vector<Text>& steps) {
+std::string StepsOf(const std::vector<std::string>& steps) {
   std::string s;
-  for (const Text& step : steps) s += (s.empty() ? "" : " > ") + Utf8FromGbk(step);
+  for (const std::string& step : steps) s += (s.empty() ? "" : " > ") + step;
   return s.empty() ? "(as it stands)" : s;
 }
 

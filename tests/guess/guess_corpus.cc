@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <random>
 
 #include "guess/corpus_encoders.h"
@@ -21,11 +22,11 @@ constexpr Source kSources[] = {
     {"sentences_en", 3}, {"paragraphs_hans", 6}, {"paragraphs_hant", 6}, {"paragraphs_en", 6},
 };
 
-std::vector<Text> ReadTexts(const std::string& folder, const std::string& kind) {
+std::vector<std::string> ReadTexts(const std::string& folder, const std::string& kind) {
   std::ifstream file(folder + "/" + kind + ".txt");
-  std::vector<Text> texts;
+  std::vector<std::string> texts;
   for (std::string line; std::getline(file, line);) {
-    if (!line.empty()) texts.push_back(GbkFromUtf8(line));
+    if (!line.empty()) texts.push_back(line);
   }
   return texts;
 }
@@ -44,7 +45,7 @@ std::vector<Case> BuildCases(const std::string& folder, unsigned seed) {
   std::vector<Case> cases;
   for (const Source& source : kSources) {
     const bool traditional = std::string(source.kind).ends_with("hant");
-    for (const Text& original : ReadTexts(folder, source.kind)) {
+    for (const std::string& original : ReadTexts(folder, source.kind)) {
       for (int n = 0; n < source.cases_per_text; ++n) {
         // One to three layers: half one, a third two, the rest three.
         const std::size_t roll = Pick(random, 20);
@@ -55,8 +56,8 @@ std::vector<Case> BuildCases(const std::string& folder, unsigned seed) {
           const Encoder& first =
               traditional && Pick(random, 5) < 2 ? big5 : encoders[Pick(random, encoders.size())];
           if (!traditional && &first == &big5) continue;
-          const Text encoded = first.encode(c.original);
-          if (encoded == c.original || encoded.IsEmpty()) continue;
+          const std::string encoded = first.encode(c.original);
+          if (encoded == c.original || encoded.empty()) continue;
           c.family = c.chain = first.name;
           c.input = encoded;
           if (first.original) c.original = first.original(c.original);
@@ -67,7 +68,7 @@ std::vector<Case> BuildCases(const std::string& folder, unsigned seed) {
           for (int attempt = 0; attempt < 50; ++attempt) {
             const Encoder& outer = encoders[Pick(random, encoders.size())];
             if (!outer.outer) continue;
-            const Text encoded = outer.encode(c.input);
+            const std::string encoded = outer.encode(c.input);
             if (encoded == c.input) continue;
             c.chain += std::string(" > ") + outer.name;
             c.input = encoded;
@@ -94,15 +95,30 @@ std::vector<NoiseCase> BuildNoise(int per_family, unsigned seed) {
   for (int i = 0; i < per_family; ++i) {
     std::string token;
     for (std::size_t k = 0, n = 8 + Pick(random, 33); k < n; ++k) token += kAlnum[Pick(random, 62)];
-    noise.push_back({"token", Text(token)});
+    noise.push_back({"token", token});
 
     std::string hex;
     const std::size_t digits[] = {16, 32, 40, 64};
     for (std::size_t k = 0, n = digits[Pick(random, 4)]; k < n; ++k) hex += kHex[Pick(random, 16)];
-    noise.push_back({"hex", Text(hex)});
+    noise.push_back({"hex", hex});
+
+    std::string uuid;
+    for (std::size_t k = 0; k < 32; ++k) {
+      if (k == 8 || k == 12 || k == 16 || k == 20) uuid += '-';
+      uuid += kHex[Pick(random, 16)];
+    }
+    noise.push_back({"uuid", uuid});
+
+    static constexpr const char* kUrls[] = {"https://www.example.com/index.html",
+                                            "http://news.example.cn/2026/12/12/a1b2c3.shtml",
+                                            "https://api.example.org/v2/users?id=60543&sort=desc",
+                                            "https://example.com/s?q=weather",
+                                            "https://cdn.example.net/static/js/app.8f14e45f.js",
+                                            "ftp://files.example.edu/pub/README"};
+    noise.push_back({"url", kUrls[Pick(random, std::size(kUrls))]});
 
     std::string base64 = bytes(6 + Pick(random, 43));
-    noise.push_back({"base64_random", Base64Encode(ByteString(base64))});
+    noise.push_back({"base64_random", std::string(Base64Encode(ByteString(base64)).View())});
 
     std::string gbk;
     for (std::size_t k = 0, n = 2 + Pick(random, 29); k < n; ++k) {
@@ -114,7 +130,7 @@ std::vector<NoiseCase> BuildNoise(int per_family, unsigned seed) {
       gbk += static_cast<char>(lead);
       gbk += static_cast<char>(trail);
     }
-    noise.push_back({"gbk_random", Text(gbk)});
+    noise.push_back({"gbk_random", Utf8FromGbk(Text(gbk))});
 
     std::string common;
     for (std::size_t k = 0, n = 2 + Pick(random, 29); k < n; ++k) {
@@ -122,7 +138,7 @@ std::vector<NoiseCase> BuildNoise(int per_family, unsigned seed) {
       common += static_cast<char>(0xB0 + index / 94);
       common += static_cast<char>(0xA1 + index % 94);
     }
-    noise.push_back({"gbk_common", Text(common)});
+    noise.push_back({"gbk_common", Utf8FromGbk(Text(common))});
   }
   return noise;
 }

@@ -7,22 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "text/values.h"
-
 namespace quillet::corpus {
 
 struct Case {
-  std::string kind;    // the file the original comes from: "words_hans", "sentences_hant"...
-  std::string family;  // the first layer put on the original
-  std::string chain;   // every layer, first to last: "base64_utf8 > url_gbk"
-  Text original;
-  Text input;
+  std::string kind;      // the file the original comes from: "words_hans", "sentences_hant"...
+  std::string family;    // the first layer put on the original
+  std::string chain;     // every layer, first to last: "base64_utf8 > url_gbk"
+  std::string original;  // UTF-8
+  std::string input;
   bool lossy = false;  // its first layer loses bytes, which the guess can only guess back
 };
 
 struct NoiseCase {
-  std::string family;  // "token", "hex", "base64_random", "gbk_random", "gbk_common"
-  Text input;
+  std::string family;  // "token", "hex", "uuid", "url", "base64_random", "gbk_random"...
+  std::string input;   // UTF-8
 };
 
 // From the files of the folder given, the project's own corpus by default.

@@ -26,7 +26,7 @@ TEST(GuessCorpusTest, RecoversTheOriginalOfNearlyEveryCase) {
     const bool ok = !top.empty() && top[0].result == c.original;
     right[c.lossy] += ok;
     ++total[c.lossy];
-    if (!ok) missed += c.kind + " [" + c.chain + "]: " + Utf8FromGbk(c.original) + "\n";
+    if (!ok) missed += c.kind + " [" + c.chain + "]: " + c.original + "\n";
   }
   EXPECT_GE(right[0] * 100, total[0] * 97) << right[0] << " of " << total[0] << "; missed:\n"
                                            << missed;

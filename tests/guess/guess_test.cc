@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <string>
 
@@ -14,7 +16,7 @@ namespace {
 
 std::string StepsOf(const Candidate& c) {
   std::string steps;
-  for (const Text& step : c.steps) steps += (steps.empty() ? "" : " > ") + Utf8FromGbk(step);
+  for (const std::string& step : c.steps) steps += (steps.empty() ? "" : " > ") + step;
   return steps;
 }
 
@@ -35,10 +37,9 @@ TEST(GuessTest, PeelsTheLayersOffAndPutsTheOriginalFirst) {
            // An escape that ends the text; one character is too little to be sure of.
            Case{"%u4E2D", "中", "usc2到ansi", false},
        }) {
-    const std::vector<Candidate> candidates =
-        GuessOriginal(StandardGuessContext(), GbkFromUtf8(c.input));
+    const std::vector<Candidate> candidates = GuessOriginal(StandardGuessContext(), c.input);
     ASSERT_FALSE(candidates.empty()) << c.input;
-    EXPECT_EQ(Utf8FromGbk(candidates[0].result), c.result) << c.input;
+    EXPECT_EQ(candidates[0].result, c.result) << c.input;
     EXPECT_EQ(StepsOf(candidates[0]), c.steps) << c.input;
     EXPECT_EQ(candidates[0].plausible, c.plausible) << c.input;
     for (std::size_t i = 1; i < candidates.size(); ++i) {
@@ -50,14 +51,15 @@ TEST(GuessTest, PeelsTheLayersOffAndPutsTheOriginalFirst) {
 TEST(GuessTest, NoiseHasNoPlausibleCandidate) {
   for (const char* noise : {"xK9fQ2pLm3Zt", "3f9a0c7e5d21b4a8c6e0f1d2", "q83xMzQ1LjkwA5e+",
                             "\xD8\xA4\x81\x47\xFA\xFE\x9C\xB3"}) {
-    const std::vector<Candidate> candidates = GuessOriginal(StandardGuessContext(), Text(noise));
+    const std::vector<Candidate> candidates =
+        GuessOriginal(StandardGuessContext(), Utf8FromGbk(Text(noise)));
     ASSERT_FALSE(candidates.empty());
-    EXPECT_FALSE(candidates[0].plausible) << noise << ": " << Utf8FromGbk(candidates[0].result);
+    EXPECT_FALSE(candidates[0].plausible) << noise << ": " << candidates[0].result;
   }
 }
 
 TEST(GuessTest, TheTextAsItStandsIsAlwaysLookedAtAndTopLimitsTheAnswer) {
-  const Text text = GbkFromUtf8("JUU0JUI4JUFEJUU2JTk2JTg3");
+  const std::string text = "JUU0JUI4JUFEJUU2JTk2JTg3";
   const std::vector<Decoding> decodings = PeelLayers(StandardGuessContext(), text);
   ASSERT_FALSE(decodings.empty());
   EXPECT_EQ(decodings[0].text, text);
@@ -71,15 +73,30 @@ TEST(GuessTest, EachDistinctTextIsOneCandidate) {
   GuessLimits limits;
   limits.top = 1000;
   // BASE64解码 and BASE64解码UTF8 both give abc: one candidate, by the fewer steps first found.
-  const std::vector<Candidate> candidates =
-      GuessOriginal(StandardGuessContext(), Text("YWJj"), limits);
+  const std::vector<Candidate> candidates = GuessOriginal(StandardGuessContext(), "YWJj", limits);
   ASSERT_EQ(candidates.size(), 2u);
   EXPECT_EQ(std::count_if(candidates.begin(), candidates.end(),
-                          [](const Candidate& c) { return c.result == Text("abc"); }),
+                          [](const Candidate& c) { return c.result == "abc"; }),
             1);
   EXPECT_EQ(std::count_if(candidates.begin(), candidates.end(),
-                          [](const Candidate& c) { return c.result == Text("YWJj"); }),
+                          [](const Candidate& c) { return c.result == "YWJj"; }),
             1);
+}
+
+// 64 MiB of zeros, gzipped (some 64 KiB), then Base64: a bomb pasted as text.
+std::string GzipBomb() {
+  const std::string zeros(64 << 20, '\0');
+  z_stream stream{};
+  deflateInit2(&stream, 9, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+  std::string gzip(deflateBound(&stream, zeros.size()), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+  stream.avail_in = static_cast<uInt>(zeros.size());
+  stream.next_out = reinterpret_cast<Bytef*>(gzip.data());
+  stream.avail_out = static_cast<uInt>(gzip.size());
+  deflate(&stream, Z_FINISH);
+  gzip.resize(stream.total_out);
+  deflateEnd(&stream);
+  return std::string(Base64Encode(ByteString(gzip)).View());
 }
 
 TEST(GuessTest, TheSearchIsBoundedWhateverTheText) {
@@ -88,16 +105,18 @@ TEST(GuessTest, TheSearchIsBoundedWhateverTheText) {
   for (int i = 0; i < 100000; ++i) percent += "%25";
   Text tower = GbkFromUtf8("中文");
   for (int i = 0; i < 8; ++i) tower = Base64Encode(BytesFromText(tower));
-  for (const Text& text : {Text(percent), tower, Text(std::string(100000, 'A'))}) {
+  for (const std::string& text :
+       {percent, Utf8FromGbk(tower), std::string(100000, 'A'), GzipBomb()}) {
     GuessLimits limits;
     const std::vector<Decoding> decodings = PeelLayers(StandardGuessContext(), text, limits);
     std::size_t bytes = 0;
     for (const Decoding& d : decodings) {
-      bytes += d.text.View().size();
-      EXPECT_LE(d.steps.size(), static_cast<std::size_t>(limits.max_depth));
+      bytes += d.text.size();
+      // A layer is a step, or two where compressed bytes were decompressed.
+      EXPECT_LE(d.steps.size(), 2 * static_cast<std::size_t>(limits.max_depth));
     }
     EXPECT_LE(decodings.size(), limits.max_texts);
-    EXPECT_LE(bytes, std::max<std::size_t>(1 << 20, limits.max_bytes_factor * text.View().size()));
+    EXPECT_LE(bytes, std::max<std::size_t>(1 << 20, limits.max_bytes_factor * text.size()));
   }
 }
 

@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "guess/guess.h"
-#include "guess/language_data.h"
+#include "guess/score/language_data.h"
 
 namespace quillet {
 

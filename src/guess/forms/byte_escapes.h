@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quillet {
+
+// Bytes written as Python and C write them: \xHH and three-digit octal \ooo become the byte, in
+// place, and with them \\ \' \" \n \r \t; a b'...' wrapper goes. The rest stays as it is (its
+// UTF-8 bytes). Empty unless the text holds a \x or octal escape or is such a literal.
+std::optional<std::string> ByteEscapesDecode(std::string_view text);
+
+}  // namespace quillet

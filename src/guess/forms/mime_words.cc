@@ -1,0 +1,93 @@
+#include "guess/forms/mime_words.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+
+#include "codec/utf8.h"
+#include "guess/forms/base64_lenient.h"
+#include "guess/forms/quoted_printable.h"
+#include "guess/forms/readings.h"
+
+namespace quillet {
+namespace {
+
+std::optional<Charset> CharsetNamed(std::string name) {
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (name == "gb2312" || name == "gbk" || name == "cp936" || name == "x-gbk" || name == "euc-cn") {
+    return Charset::kGbk;
+  }
+  if (name == "gb18030") return Charset::kGb18030;
+  if (name == "utf-8" || name == "utf8") return Charset::kUtf8;
+  if (name == "big5" || name == "cp950" || name == "big5-hkscs") return Charset::kBig5;
+  if (name == "us-ascii" || name == "iso-8859-1" || name == "latin1" || name == "windows-1252") {
+    return Charset::kWindows1252;
+  }
+  return std::nullopt;
+}
+
+struct Word {
+  std::size_t length = 0;  // 0: no encoded word here
+  std::u16string text;
+};
+
+// The encoded word at text[at] ("=?").
+Word EncodedWord(std::string_view text, std::size_t at) {
+  const std::size_t charset_end = text.find('?', at + 2);
+  if (charset_end == std::string_view::npos || charset_end + 2 >= text.size() ||
+      text[charset_end + 2] != '?') {
+    return {};
+  }
+  const char kind =
+      static_cast<char>(std::toupper(static_cast<unsigned char>(text[charset_end + 1])));
+  const std::size_t data_start = charset_end + 3;
+  const std::size_t end = text.find("?=", data_start);
+  if (end == std::string_view::npos || (kind != 'B' && kind != 'Q')) return {};
+  // A language after "*" (RFC 2231) does not change the charset.
+  std::string charset(text.substr(at + 2, charset_end - (at + 2)));
+  charset = charset.substr(0, charset.find('*'));
+  const std::optional<Charset> reading = CharsetNamed(charset);
+  if (!reading) return {};
+
+  const std::string_view data = text.substr(data_start, end - data_start);
+  std::optional<std::string> bytes;
+  if (kind == 'B') {
+    bytes = data.empty() ? std::string() : Base64DecodeLenient(data);
+  } else {
+    std::string spaced(data);
+    std::replace(spaced.begin(), spaced.end(), '_', ' ');
+    bytes = QuotedPrintableDecode(spaced);
+    if (!bytes) bytes = std::move(spaced);
+  }
+  if (!bytes) return {};
+  return {end + 2 - at, codec::Utf16FromUtf8(ReadBytes(*reading, *bytes)->text)};
+}
+
+}  // namespace
+
+std::optional<std::u16string> MimeWordsDecode(std::string_view text) {
+  std::u16string out;
+  bool decoded = false;
+  std::size_t plain_start = 0;  // of the text since the last encoded word
+  std::size_t at = text.find("=?");
+  while (at != std::string_view::npos) {
+    const Word word = EncodedWord(text, at);
+    if (word.length == 0) {
+      at = text.find("=?", at + 1);
+      continue;
+    }
+    std::string_view plain = text.substr(plain_start, at - plain_start);
+    if (decoded && plain.find_first_not_of(" \t\r\n") == std::string_view::npos) plain = {};
+    out += codec::Utf16FromUtf8(plain);
+    out += word.text;
+    decoded = true;
+    plain_start = at + word.length;
+    at = text.find("=?", plain_start);
+  }
+  if (!decoded) return std::nullopt;
+  out += codec::Utf16FromUtf8(text.substr(plain_start));
+  return out;
+}
+
+}  // namespace quillet

@@ -1,0 +1,64 @@
+#include "guess/forms/percent_decoding.h"
+
+#include "codec/hex_digits.h"
+
+namespace quillet {
+
+std::optional<std::string> PercentDecodeLenient(std::string_view text, bool plus_is_space) {
+  std::string bytes;
+  bytes.reserve(text.size());
+  bool decoded = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '%' && i + 2 < text.size() && codec::HexDigit(text[i + 1]) >= 0 &&
+        codec::HexDigit(text[i + 2]) >= 0) {
+      bytes += static_cast<char>(codec::HexDigit(text[i + 1]) * 16 + codec::HexDigit(text[i + 2]));
+      i += 2;
+      decoded = true;
+    } else if (c == '+' && plus_is_space) {
+      bytes += ' ';
+      decoded = true;
+    } else {
+      bytes += c;
+    }
+  }
+  if (!decoded) return std::nullopt;
+  return bytes;
+}
+
+void FindPercentRuns(std::string_view text, bool plus_is_space, std::vector<Piece>& pieces) {
+  // What ends a piece: what separates the parts of a URL or a form, white space, and the
+  // characters past ASCII a text already holds. ASCII between escapes stays in the piece as its
+  // bytes: GBK's second bytes are often letters ("%FCc" for 點).
+  const auto ends_piece = [](char c) {
+    return static_cast<unsigned char>(c) >= 0x80 ||
+           std::string_view(" \t\r\n&=?/#;,\"'<>").find(c) != std::string_view::npos;
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    if (ends_piece(text[i])) {
+      ++i;
+      continue;
+    }
+    Piece piece{i, i, {}};
+    bool escaped = false;
+    while (i < text.size() && !ends_piece(text[i])) {
+      if (text[i] == '%' && i + 2 < text.size() && codec::HexDigit(text[i + 1]) >= 0 &&
+          codec::HexDigit(text[i + 2]) >= 0) {
+        piece.decoded +=
+            static_cast<char>(codec::HexDigit(text[i + 1]) * 16 + codec::HexDigit(text[i + 2]));
+        i += 3;
+        escaped = true;
+      } else if (plus_is_space && text[i] == '+') {
+        piece.decoded += ' ';
+        ++i;
+        escaped = true;
+      } else {
+        piece.decoded += text[i++];
+      }
+    }
+    piece.end = i;
+    if (escaped) pieces.push_back(std::move(piece));
+  }
+}
+
+}  // namespace quillet

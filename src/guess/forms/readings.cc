@@ -1,0 +1,79 @@
+#include "guess/forms/readings.h"
+
+#include <algorithm>
+
+#include "codec/dbcs_table.h"
+#include "codec/gb18030.h"
+#include "codec/script_mapping.h"
+#include "codec/utf16.h"
+#include "codec/utf8.h"
+#include "codec/windows1252.h"
+
+namespace quillet {
+namespace {
+
+// Units to a reading: U+FFFD counted as lost, the text ended at its first U+0000.
+Reading FromUnits(std::u16string units) {
+  Reading reading;
+  const std::size_t zero = units.find(u'\0');
+  if (zero != std::u16string::npos) {
+    reading.lost += static_cast<int>(units.size() - zero);
+    units.resize(zero);
+  }
+  for (std::size_t k = 0; k < units.size();) {
+    const char32_t c = codec::NextCodePoint(units, k);
+    reading.lost += c == codec::kReplacementCharacter || codec::IsSurrogate(c);
+  }
+  reading.text = codec::Utf8FromUtf16(units);
+  return reading;
+}
+
+}  // namespace
+
+std::optional<Reading> ReadBytes(Charset charset, std::string_view bytes) {
+  switch (charset) {
+    case Charset::kGbk:
+      return FromUnits(codec::kGbkTable.Decode(bytes));
+    case Charset::kUtf8:
+      return FromUnits(codec::Utf16FromUtf8(bytes));
+    case Charset::kBig5:
+      return FromUnits(codec::kBig5Table.Decode(bytes));
+    case Charset::kBig5Simplified:
+      return FromUnits(codec::kTraditionalToSimplified.Apply(codec::kBig5Table.Decode(bytes)));
+    case Charset::kGb18030:
+      return FromUnits(codec::kGb18030.Decode(bytes));
+    case Charset::kUtf16Le:
+      if (bytes.size() % 2 != 0) return std::nullopt;
+      return FromUnits(codec::UnitsOfWideBytes(bytes));
+    case Charset::kUtf16Be:
+      if (bytes.size() % 2 != 0) return std::nullopt;
+      return FromUnits(codec::UnitsOfBigEndianBytes(bytes));
+    case Charset::kWindows1252:
+      return FromUnits(codec::DecodeWindows1252(bytes));
+  }
+  return std::nullopt;
+}
+
+std::string_view CharsetSuffix(Charset charset) {
+  switch (charset) {
+    case Charset::kGbk:
+      return "GBK";
+    case Charset::kUtf8:
+      return "UTF8";
+    case Charset::kBig5:
+      return "BIG5";
+    case Charset::kBig5Simplified:
+      return "BIG5简体";
+    case Charset::kGb18030:
+      return "GB18030";
+    case Charset::kUtf16Le:
+      return "UTF16LE";
+    case Charset::kUtf16Be:
+      return "UTF16BE";
+    case Charset::kWindows1252:
+      return "Windows1252";
+  }
+  return {};
+}
+
+}  // namespace quillet

@@ -1,0 +1,226 @@
+// The layered search: breadth first from the text as it stands, every form on every text it has
+// not seen, each bytes-yielding layer read in every charset its form allows; bounded in texts
+// and in bytes.
+
+#include <algorithm>
+#include <deque>
+#include <string_view>
+#include <unordered_set>
+
+#include "codec/utf8.h"
+#include "guess/forms/form.h"
+#include "guess/forms/inflate.h"
+#include "guess/forms/readings.h"
+#include "guess/guess.h"
+#include "guess/score/naturalness.h"
+#include "guess/search/pieces.h"
+#include "guess/tuning.h"
+
+namespace quillet {
+namespace {
+
+// Room for the texts of a small guess, whatever the text's size.
+constexpr std::size_t kMinimumBytes = 1 << 20;
+
+constexpr Charset kReadingOrder[] = {
+    Charset::kGbk,     Charset::kUtf8,    Charset::kBig5,        Charset::kGb18030,
+    Charset::kUtf16Le, Charset::kUtf16Be, Charset::kWindows1252, Charset::kBig5Simplified,
+};
+
+struct Node {
+  std::string text;
+  std::size_t parent;              // the node it was decoded from; itself for the text
+  std::vector<std::string> steps;  // of the layer that led here
+  int depth;
+  int lost;
+  double weight;
+  std::string file_type;
+  std::string bytes;
+};
+
+// A text one layer gave, before it is a node.
+struct Child {
+  std::string text;
+  std::vector<std::string> steps;
+  int lost = 0;
+  double weight = 1;
+  std::string file_type;
+  std::string bytes;
+  bool repaired = false;  // what earlier readings lost was put back
+};
+
+// Whether the pieces are the whole text but for white space around it.
+bool IsWhole(std::string_view text, const std::vector<Piece>& pieces) {
+  if (pieces.size() != 1) return false;
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  const std::size_t last = text.find_last_not_of(" \t\r\n");
+  return first == std::string_view::npos || (pieces[0].begin <= first && pieces[0].end >= last + 1);
+}
+
+std::size_t CodePoints(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// A bytes-yielding layer: a file of a known type where the form has the whole text, compressed
+// bytes decompressed, then the pieces read in each charset of the form.
+void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& pieces,
+               const GuessContext& context, std::vector<Child>& out) {
+  std::string_view inflated_format;
+  for (Piece& piece : pieces) {
+    const std::size_t limit =
+        std::max(tuning::kInflatedAtLeast, tuning::kInflatedPerByte * text.size());
+    if (std::optional<Inflated> inflated = Inflate(piece.decoded, limit)) {
+      piece.decoded = std::move(inflated->bytes);
+      inflated_format = inflated->format;
+    }
+  }
+  if (pieces.size() == 1) {
+    if (std::string type = context.Files().Of(pieces[0].decoded); !type.empty()) {
+      std::vector<std::string> steps = {std::string(form.name)};
+      if (!inflated_format.empty()) steps.push_back(std::string(inflated_format) + "解压");
+      out.push_back({codec::ValidUtf8(pieces[0].decoded), std::move(steps), 0, form.weight,
+                     std::move(type), std::move(pieces[0].decoded)});
+      return;
+    }
+  }
+  // Pieces inside other text are read where the reading reads better than the piece did, the
+  // rest left as they stand: a Base64 field beside an id that only looks like Base64.
+  const bool in_place = !IsWhole(text, pieces);
+  std::vector<double> as_they_stand;
+  if (in_place) {
+    for (const Piece& piece : pieces) {
+      as_they_stand.push_back(
+          ScoreNaturalness(context.Language(), text.substr(piece.begin, piece.end - piece.begin))
+              .evidence);
+    }
+  }
+  std::vector<std::string> readings(pieces.size());
+  for (const Charset charset : kReadingOrder) {
+    if ((form.charsets & Bit(charset)) == 0) continue;
+    int lost = 0;
+    bool readable = true;
+    std::size_t read = 0;
+    for (std::size_t k = 0; k < pieces.size() && readable; ++k) {
+      std::optional<Reading> reading = ReadBytes(charset, pieces[k].decoded);
+      const std::size_t characters =
+          reading ? std::max<std::size_t>(CodePoints(reading->text), 1) : 0;
+      if (in_place) {
+        const double evidence = reading && reading->lost == 0
+                                    ? ScoreNaturalness(context.Language(), reading->text).evidence
+                                    : as_they_stand[k];
+        if (reading && reading->lost == 0 && evidence > as_they_stand[k] &&
+            evidence >= tuning::kPieceEvidencePerCharacter * static_cast<double>(characters)) {
+          readings[k] = std::move(reading->text);
+          ++read;
+        } else {
+          readings[k] = std::string(text.substr(pieces[k].begin, pieces[k].end - pieces[k].begin));
+        }
+        continue;
+      }
+      readable = reading &&
+                 static_cast<std::size_t>(reading->lost) * tuning::kCharactersPerLoss <= characters;
+      if (!readable) break;
+      lost += reading->lost;
+      readings[k] = std::move(reading->text);
+      ++read;
+    }
+    if (!readable || read == 0) continue;
+    Child child;
+    child.text = WithPiecesReplaced(text, pieces, readings);
+    if (inflated_format.empty()) {
+      child.steps = {ReadingStepName(form, charset)};
+    } else {
+      child.steps = {std::string(form.name),
+                     std::string(inflated_format) + "解压" + std::string(CharsetSuffix(charset))};
+    }
+    child.lost = lost;
+    child.weight =
+        form.weight * (charset == Charset::kBig5Simplified ? tuning::kOneConversionMore : 1.0);
+    out.push_back(std::move(child));
+  }
+}
+
+void PeelOne(const Form& form, const Node& node, const GuessContext& context,
+             const GuessLimits& limits, std::vector<Piece>& pieces, std::vector<Child>& out) {
+  pieces.clear();
+  form.find(node.text, context, limits, pieces);
+  if (pieces.empty()) return;
+  if (form.yields == Yields::kBytes) {
+    ReadLayer(form, node.text, pieces, context, out);
+    return;
+  }
+  std::vector<std::string> decoded;
+  decoded.reserve(pieces.size());
+  for (Piece& piece : pieces) decoded.push_back(std::move(piece.decoded));
+  out.push_back({WithPiecesReplaced(node.text, pieces, decoded),
+                 {std::string(form.name)},
+                 0,
+                 form.weight,
+                 {},
+                 {},
+                 form.repairs});
+}
+
+}  // namespace
+
+std::vector<Decoding> PeelLayers(const GuessContext& context, std::string_view text,
+                                 const GuessLimits& limits) {
+  // A deque keeps each text where it is, so the set of texts seen can point into them.
+  std::deque<Node> nodes;
+  std::unordered_set<std::string_view> seen;
+  nodes.push_back({codec::ValidUtf8(text), 0, {}, 0, 0, 0, {}, {}});
+  seen.insert(nodes.back().text);
+  const std::size_t byte_budget =
+      std::max(kMinimumBytes, limits.max_bytes_factor * nodes.back().text.size());
+  std::size_t bytes_held = nodes.back().text.size();
+
+  std::vector<Piece> pieces;
+  std::vector<Child> children;
+  bool full = false;
+  // Breadth first, so that a text is reached by the fewest layers that lead to it.
+  for (std::size_t next = 0; next < nodes.size() && !full; ++next) {
+    // Layers are peeled only off texts that came out whole, but for the repair of what was lost:
+    // a reading that lost characters is most often the wrong reading. A file is what it is.
+    if (nodes[next].depth >= limits.max_depth || !nodes[next].file_type.empty()) continue;
+    children.clear();
+    for (const Form& form : Forms()) {
+      if (nodes[next].lost == 0 || form.repairs) {
+        PeelOne(form, nodes[next], context, limits, pieces, children);
+      }
+    }
+    const Node& node = nodes[next];
+    const int depth = node.depth + 1;
+    const int lost = node.lost;
+    const double weight = node.weight;
+    for (Child& child : children) {
+      if (child.text.empty() || seen.contains(child.text)) continue;
+      const std::size_t size = child.text.size() + child.bytes.size();
+      if (nodes.size() >= limits.max_texts || bytes_held + size > byte_budget) {
+        full = true;
+        break;
+      }
+      bytes_held += size;
+      nodes.push_back({std::move(child.text), next, std::move(child.steps), depth,
+                       child.repaired ? child.lost : lost + child.lost, weight + child.weight,
+                       std::move(child.file_type), std::move(child.bytes)});
+      seen.insert(nodes.back().text);
+    }
+  }
+
+  seen.clear();  // it points into the texts, which move out now
+  std::vector<Decoding> decodings;
+  decodings.reserve(nodes.size());
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    std::vector<std::string> steps;
+    for (std::size_t k = i; k != 0; k = nodes[k].parent) {
+      steps.insert(steps.begin(), nodes[k].steps.begin(), nodes[k].steps.end());
+    }
+    decodings.push_back({std::string(), std::move(steps), nodes[i].lost, nodes[i].weight,
+                         std::move(nodes[i].file_type), std::move(nodes[i].bytes)});
+  }
+  for (std::size_t i = 0; i < nodes.size(); ++i) decodings[i].text = std::move(nodes[i].text);
+  return decodings;
+}
+
+}  // namespace quillet
