@@ -71,12 +71,16 @@ inline constexpr std::size_t kInflatedAtLeast = 1 << 20;
 inline constexpr std::size_t kInflatedPerByte = 16;
 // A reading that loses more than one character in this many is no reading of the bytes.
 inline constexpr std::size_t kCharactersPerLoss = 2;
-// A piece inside other text is read only where its reading has at least this much evidence
-// per character: a "/" or a space yes, bytes that read as noise no (corpus, cookie_base64 and
-// jwt against a signature that looks like Base64).
+// A piece inside other text that reads as characters past ASCII is read only where that reading
+// has at least this much evidence per character (corpus, jwt: a signature that looks like
+// Base64 reads as Latin-1 noise; cookie_base64 and log_base64 read).
 inline constexpr double kPieceEvidencePerCharacter = -1.0;
 
-// The mojibake repair's search (src/guess/mojibake_repair.cc): costs in the units of ln P.
+// What each character the repair guesses costs, in steps: a reading of the same bytes that
+// needs no guess wins (corpus, python_bytes: 從 read, not 得 guessed).
+inline constexpr double kGuessWeight = 1.0;
+
+// The mojibake repair's search (src/guess/repair/mojibake_repair.cc): costs in the units of ln P.
 namespace repair {
 // What is not a Chinese character, and each byte or pair put back.
 inline constexpr float kAsciiCost = -6;
@@ -88,6 +92,9 @@ inline constexpr float kVanishedPairCost = -3;
 inline constexpr float kLeftOutCost = -8;
 inline constexpr float kOtherScriptCost = -3;  // a text keeps to one script (态 over 態)
 inline constexpr float kPauseAtEndCost = -5;   // a text seldom ends with a pause
+// Each byte put back where a text was cut inside its last character (corpus, mojibake_twice:
+// 时间 from 鏃堕 and the cut).
+inline constexpr float kCutCost = -2;
 inline constexpr int kLeanMost = 3;
 // Readings kept at each step and fills tried per gap: past these the corpus gains nothing and
 // the repair benchmark slows (64 KiB: 0.75 s).

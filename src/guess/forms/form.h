@@ -47,6 +47,7 @@ struct Piece {
   std::size_t begin = 0;
   std::size_t end = 0;
   std::string decoded;
+  double weight = 0;  // what the piece's decoding costs beyond the form's step, in steps
 };
 
 // Where a form's reading in a charset is named otherwise than its name and the charset's: a

@@ -155,6 +155,8 @@ void FindBase64Url(std::string_view text, const GuessContext&, const GuessLimits
 std::optional<std::string> GbkBytes(std::string_view text) {
   if (IsAscii(text)) return std::nullopt;
   std::u16string units = codec::Utf16FromUtf8(text);
+  // At the end it stands for the last bytes, cut off: a text that ends inside a character.
+  while (!units.empty() && units.back() == u'\uFFFD') units.pop_back();
   std::replace(units.begin(), units.end(), u'\uFFFD', u'?');
   std::string bytes = codec::kGbkTable.Encode(units, '\0');
   if (bytes.find('\0') != std::string::npos) return std::nullopt;  // a character GBK lacks
@@ -171,8 +173,10 @@ void FindRepairedUtf8AsGbk(std::string_view text, const GuessContext& context, c
                            Pieces& pieces) {
   const std::optional<std::string> bytes = GbkBytes(text);
   if (!bytes) return;
-  if (const std::optional<std::u16string> units = context.Repair().Repair(*bytes)) {
-    WholeIf(text, codec::Utf8FromUtf16(*units), pieces);
+  if (const std::optional<MojibakeRepair::Repaired> repaired = context.Repair().Repair(*bytes)) {
+    WholeIf(text, codec::Utf8FromUtf16(repaired->units), pieces);
+    // Each character guessed costs, so that a reading that needs no guess wins.
+    if (!pieces.empty()) pieces.back().weight = tuning::kGuessWeight * repaired->guesses;
   }
 }
 

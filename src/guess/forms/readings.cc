@@ -12,8 +12,18 @@
 namespace quillet {
 namespace {
 
-// Units to a reading: U+FFFD counted as lost, the text ended at its first U+0000.
-Reading FromUnits(std::u16string units) {
+std::size_t Occurrences(std::string_view bytes, std::string_view what) {
+  std::size_t count = 0;
+  for (std::size_t at = bytes.find(what); at != std::string_view::npos;
+       at = bytes.find(what, at + what.size())) {
+    ++count;
+  }
+  return count;
+}
+
+// Units to a reading: each U+FFFD but those the bytes wrote themselves (literal) counted as
+// lost, the text ended at its first U+0000.
+Reading FromUnits(std::u16string units, std::size_t literal = 0) {
   Reading reading;
   const std::size_t zero = units.find(u'\0');
   if (zero != std::u16string::npos) {
@@ -24,6 +34,8 @@ Reading FromUnits(std::u16string units) {
     const char32_t c = codec::NextCodePoint(units, k);
     reading.lost += c == codec::kReplacementCharacter || codec::IsSurrogate(c);
   }
+  reading.lost -=
+      static_cast<int>(std::min<std::size_t>(literal, static_cast<std::size_t>(reading.lost)));
   reading.text = codec::Utf8FromUtf16(units);
   return reading;
 }
@@ -35,19 +47,22 @@ std::optional<Reading> ReadBytes(Charset charset, std::string_view bytes) {
     case Charset::kGbk:
       return FromUnits(codec::kGbkTable.Decode(bytes));
     case Charset::kUtf8:
-      return FromUnits(codec::Utf16FromUtf8(bytes));
+      return FromUnits(codec::Utf16FromUtf8(bytes), Occurrences(bytes, "\xEF\xBF\xBD"));
     case Charset::kBig5:
       return FromUnits(codec::kBig5Table.Decode(bytes));
     case Charset::kBig5Simplified:
       return FromUnits(codec::kTraditionalToSimplified.Apply(codec::kBig5Table.Decode(bytes)));
     case Charset::kGb18030:
-      return FromUnits(codec::kGb18030.Decode(bytes));
+      return FromUnits(codec::kGb18030.Decode(bytes), Occurrences(bytes, "\x84\x31\xA4\x37"));
     case Charset::kUtf16Le:
+    case Charset::kUtf16Be: {
       if (bytes.size() % 2 != 0) return std::nullopt;
-      return FromUnits(codec::UnitsOfWideBytes(bytes));
-    case Charset::kUtf16Be:
-      if (bytes.size() % 2 != 0) return std::nullopt;
-      return FromUnits(codec::UnitsOfBigEndianBytes(bytes));
+      std::u16string units = charset == Charset::kUtf16Le ? codec::UnitsOfWideBytes(bytes)
+                                                          : codec::UnitsOfBigEndianBytes(bytes);
+      const auto literal =
+          static_cast<std::size_t>(std::count(units.begin(), units.end(), u'\uFFFD'));
+      return FromUnits(std::move(units), literal);
+    }
     case Charset::kWindows1252:
       return FromUnits(codec::DecodeWindows1252(bytes));
   }

@@ -12,7 +12,8 @@
 namespace quillet {
 
 // The text a reading gives (UTF-8), and how many characters were lost on the way: each
-// sequence that did not decode, and everything from a U+0000 on, where the text ends.
+// sequence that did not decode (a U+FFFD the bytes spell out is a character like any other),
+// and everything from a U+0000 on, where the text ends.
 struct Reading {
   std::string text;
   int lost = 0;

@@ -195,7 +195,7 @@ class Repairer {
   Repairer(const MojibakeRepair::Tables& tables, const ChineseModel& model, std::string_view text)
       : tables_(tables), model_(model), tokens_(Tokens(text, tables.kind)) {}
 
-  std::optional<std::u16string> Run() {
+  std::optional<MojibakeRepair::Repaired> Run() {
     if (!MarkBreaks()) return std::nullopt;
     known_.resize(std::size_t{1} << kKnownBits);
     std::vector<Reading> beam(1);
@@ -209,6 +209,7 @@ class Repairer {
       if (beam.empty()) return std::nullopt;
     }
     if (!tokens_.empty() && near_break_.back()) AddVanished(beam, -1);
+    CompleteCut(beam);
     const Reading* best = nullptr;
     float best_score = 0;
     for (const Reading& r : beam) {
@@ -226,9 +227,10 @@ class Repairer {
     }
     const auto repairs = static_cast<std::size_t>(best->repairs);
     if ((repairs - 1) * kCharactersPerRepair > reversed.size()) return std::nullopt;
-    std::u16string units;
-    for (auto c = reversed.rbegin(); c != reversed.rend(); ++c) codec::AppendUtf16(units, *c);
-    return units;
+    MojibakeRepair::Repaired repaired{{}, static_cast<int>(repairs)};
+    for (auto c = reversed.rbegin(); c != reversed.rend(); ++c)
+      codec::AppendUtf16(repaired.units, *c);
+    return repaired;
   }
 
  private:
@@ -266,6 +268,29 @@ class Repairer {
       mark(tokens_.size() - 1);
     }
     return breaks > 0 && breaks * 3 <= characters + 2;
+  }
+
+  // A text cut inside its last character (the bytes after the cut gone, as when mojibake is
+  // made twice): that character completed with whatever bytes read best.
+  void CompleteCut(std::vector<Reading>& beam) {
+    constexpr ByteSet kAny{0x80, ~std::uint64_t{0}};
+    std::vector<Reading> cut;
+    for (const Reading& r : beam) {
+      if (r.pending_size == 0) continue;
+      std::vector<Reading> grown = {r};
+      for (std::size_t k = r.pending_size; k < r.needed; ++k) {
+        std::vector<Reading> more;
+        for (const Reading& g : grown) Feed(g, kAny, more);
+        grown.swap(more);
+      }
+      for (Reading& g : grown) {
+        if (g.pending_size != 0) continue;
+        g.score += kCutCost * static_cast<float>(r.needed - r.pending_size);
+        ++g.repairs;
+        cut.push_back(g);
+      }
+    }
+    beam.insert(beam.end(), cut.begin(), cut.end());
   }
 
   // A text seldom ends with a pause: where its last bytes were lost, "，" is no likely end.
@@ -620,7 +645,7 @@ MojibakeRepair::MojibakeRepair(const LanguageData& language) : language_(languag
   tables_ = std::move(tables);
 }
 
-std::optional<std::u16string> MojibakeRepair::Repair(std::string_view bytes) const {
+std::optional<MojibakeRepair::Repaired> MojibakeRepair::Repair(std::string_view bytes) const {
   return Repairer(*tables_, language_.Chinese(), bytes).Run();
 }
 

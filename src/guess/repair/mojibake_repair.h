@@ -22,7 +22,11 @@ class MojibakeRepair {
   // Reads what it needs off the code page and the language data once (a few milliseconds).
   explicit MojibakeRepair(const LanguageData& language);
 
-  std::optional<std::u16string> Repair(std::string_view bytes) const;
+  struct Repaired {
+    std::u16string units;
+    int guesses = 0;  // the places where lost bytes were put back
+  };
+  std::optional<Repaired> Repair(std::string_view bytes) const;
 
   struct Tables;
 

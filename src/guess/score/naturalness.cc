@@ -145,6 +145,13 @@ Naturalness ScoreFeatures(const NaturalnessFeatures& features, double steps) {
   return NaturalnessOfEvidence(evidence);
 }
 
+double EvidenceAsWritten(const LanguageData& language, std::string_view text) {
+  F features = ReadNaturalnessFeatures(language, text, 0);
+  features[F::kTokenCharacters] += features[F::kEncoded];
+  features[F::kEncoded] = 0;
+  return ScoreFeatures(features, 0).evidence;
+}
+
 Naturalness NaturalnessOfEvidence(double evidence) {
   Naturalness result;
   result.evidence = evidence;

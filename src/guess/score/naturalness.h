@@ -57,6 +57,10 @@ struct Naturalness {
 Naturalness ScoreNaturalness(const LanguageData& language, std::string_view text, int lost = 0,
                              double steps = 0);
 Naturalness ScoreFeatures(const NaturalnessFeatures& features, double steps);
+// The evidence of a text taken as written: what looks encoded in it counts as tokens do, not as
+// something left to decode. What a piece inside a text is weighed against before it is read.
+double EvidenceAsWritten(const LanguageData& language, std::string_view text);
+
 // The score and plausibility that go with an amount of evidence.
 Naturalness NaturalnessOfEvidence(double evidence);
 

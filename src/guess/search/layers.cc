@@ -75,7 +75,7 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
       inflated_format = inflated->format;
     }
   }
-  if (pieces.size() == 1) {
+  if (IsWhole(text, pieces)) {
     if (std::string type = context.Files().Of(pieces[0].decoded); !type.empty()) {
       std::vector<std::string> steps = {std::string(form.name)};
       if (!inflated_format.empty()) steps.push_back(std::string(inflated_format) + "解压");
@@ -84,15 +84,15 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
       return;
     }
   }
-  // Pieces inside other text are read where the reading reads better than the piece did, the
-  // rest left as they stand: a Base64 field beside an id that only looks like Base64.
+  // Pieces inside other text are read where the reading reads better than the piece as it was
+  // written (and a reading past ASCII reads as something), the rest left as they stand: a
+  // Base64 field beside an id or a signature that only looks like Base64.
   const bool in_place = !IsWhole(text, pieces);
   std::vector<double> as_they_stand;
   if (in_place) {
     for (const Piece& piece : pieces) {
       as_they_stand.push_back(
-          ScoreNaturalness(context.Language(), text.substr(piece.begin, piece.end - piece.begin))
-              .evidence);
+          EvidenceAsWritten(context.Language(), text.substr(piece.begin, piece.end - piece.begin)));
     }
   }
   std::vector<std::string> readings(pieces.size());
@@ -109,8 +109,12 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
         const double evidence = reading && reading->lost == 0
                                     ? ScoreNaturalness(context.Language(), reading->text).evidence
                                     : as_they_stand[k];
+        // Bytes past ASCII must also read as something: a signature read as Latin-1 is noise.
+        const bool ascii = reading && std::all_of(reading->text.begin(), reading->text.end(),
+                                                  [](char c) { return (c & 0x80) == 0; });
         if (reading && reading->lost == 0 && evidence > as_they_stand[k] &&
-            evidence >= tuning::kPieceEvidencePerCharacter * static_cast<double>(characters)) {
+            (ascii ||
+             evidence >= tuning::kPieceEvidencePerCharacter * static_cast<double>(characters))) {
           readings[k] = std::move(reading->text);
           ++read;
         } else {
@@ -152,11 +156,15 @@ void PeelOne(const Form& form, const Node& node, const GuessContext& context,
   }
   std::vector<std::string> decoded;
   decoded.reserve(pieces.size());
-  for (Piece& piece : pieces) decoded.push_back(std::move(piece.decoded));
+  double weight = form.weight;
+  for (Piece& piece : pieces) {
+    decoded.push_back(std::move(piece.decoded));
+    weight += piece.weight;
+  }
   out.push_back({WithPiecesReplaced(node.text, pieces, decoded),
                  {std::string(form.name)},
                  0,
-                 form.weight,
+                 weight,
                  {},
                  {},
                  form.repairs});

@@ -10,9 +10,9 @@ namespace quillet {
 namespace {
 
 std::string Repaired(const char* mojibake) {
-  const std::optional<std::u16string> units =
+  const std::optional<MojibakeRepair::Repaired> repaired =
       StandardGuessContext().Repair().Repair(GbkFromUtf8(mojibake).View());
-  return units ? codec::Utf8FromUtf16(*units) : "(none)";
+  return repaired ? codec::Utf8FromUtf16(repaired->units) : "(none)";
 }
 
 TEST(MojibakeRepairTest, PutsBackWhatUtf8ShownAsGbkLost) {
