@@ -60,7 +60,9 @@ void BM_GuessLossyMojibake(benchmark::State& state) {
   std::string text;
   const auto original_size = static_cast<std::size_t>(state.range(0));
   while (text.size() < original_size) text += prose;
-  text.resize(original_size / 3 * 3);  // Chinese prose: three bytes a character
+  std::size_t cut = original_size;  // at a character's start
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  text.resize(cut);
   RunGuess(state, replaced->encode(text));
 }
 BENCHMARK(BM_GuessLossyMojibake)->Arg(200)->Arg(64 << 10)->Unit(benchmark::kMillisecond);

@@ -36,6 +36,17 @@ TEST(GuessTest, PeelsTheLayersOffAndPutsTheOriginalFirst) {
            Case{"&amp;#20013;&amp;#25991;", "中文", "HTML实体解码 > HTML实体解码"},
            // An escape that ends the text; one character is too little to be sure of.
            Case{"%u4E2D", "中", "usc2到ansi", false},
+           // Unicode throughout: what the web shows, characters GBK lacks whole.
+           Case{"ä¸­æ–‡", "中文", "西文乱码还原UTF8"},
+           Case{"ÖÐÎÄ", "中文", "西文乱码还原GBK"},
+           Case{"5Lit5paH8J+YgA==", "中文😀", "BASE64解码UTF8"},
+           Case{"xn--fiq228c", "中文", "Punycode解码"},
+           Case{"H4sIAAAAAAACA3uyY+2zae1PwCQAoD0RjwwAAAA=", "中文中文",
+                "BASE64解码 > gzip解压UTF8"},
+           Case{"https://example.com/s?q=%E4%B8%AD%E6%96%87&id=60543",
+                "https://example.com/s?q=中文&id=60543", "URL解码UTF8", false},
+           Case{"Cookie: sid=8f14e45fceea167a; nick=5LiL6L29",
+                "Cookie: sid=8f14e45fceea167a; nick=下载", "BASE64解码UTF8", false},
        }) {
     const std::vector<Candidate> candidates = GuessOriginal(StandardGuessContext(), c.input);
     ASSERT_FALSE(candidates.empty()) << c.input;
@@ -49,8 +60,10 @@ TEST(GuessTest, PeelsTheLayersOffAndPutsTheOriginalFirst) {
 }
 
 TEST(GuessTest, NoiseHasNoPlausibleCandidate) {
-  for (const char* noise : {"xK9fQ2pLm3Zt", "3f9a0c7e5d21b4a8c6e0f1d2", "q83xMzQ1LjkwA5e+",
-                            "\xD8\xA4\x81\x47\xFA\xFE\x9C\xB3"}) {
+  for (const char* noise :
+       {"xK9fQ2pLm3Zt", "3f9a0c7e5d21b4a8c6e0f1d2", "q83xMzQ1LjkwA5e+",
+        "\xD8\xA4\x81\x47\xFA\xFE\x9C\xB3", "123e4567-e89b-12d3-a456-426614174000",
+        "https://www.example.com/index.html?id=60543", "session=abc=8dxyz", "?id=60543"}) {
     const std::vector<Candidate> candidates =
         GuessOriginal(StandardGuessContext(), Utf8FromGbk(Text(noise)));
     ASSERT_FALSE(candidates.empty());

@@ -45,6 +45,51 @@ bool IsWellKnown(std::string_view type) {
   return false;
 }
 
+// Every well-known type begins with a signature of its own; bytes that begin with none need
+// no look through the whole magic database, which costs more than the rest of a guess.
+bool HasKnownSignature(std::string_view bytes) {
+  static constexpr std::string_view kAtStart[] = {
+      std::string_view("\x89PNG\r\n\x1A\n", 8),
+      "\xFF\xD8\xFF",
+      "GIF8",
+      "%PDF-",
+      "PK\x03\x04",
+      std::string_view("PK\x05\x06", 4),
+      "PK\x07\x08",
+      "\x1F\x8B",
+      "BZh",
+      std::string_view("\xFD"
+                       "7zXZ\0",
+                       6),
+      "7z\xBC\xAF\x27\x1C",
+      "RIFF",
+      "\x7F"
+      "ELF",
+      "MZ",
+      std::string_view("SQLite format 3\0", 16),
+      "wOFF",
+      "wOF2",
+      std::string_view("\0\x01\0\0\0", 5),
+      "OTTO",
+      "true",
+      "OggS",
+      "ID3",
+      std::string_view("\0asm", 4),
+      "\xCA\xFE\xBA\xBE",
+      std::string_view("\0\0\x01\0", 4),
+      "BM",
+      std::string_view("II*\0", 4),
+      std::string_view("MM\0*", 4),
+      "\x28\xB5\x2F\xFD",
+      "Rar!\x1A\x07",
+      "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1",
+  };
+  for (const std::string_view signature : kAtStart) {
+    if (bytes.starts_with(signature)) return true;
+  }
+  return bytes.size() >= 8 && bytes.substr(4, 4) == "ftyp";  // ISO Media
+}
+
 }  // namespace
 
 struct FileTypes::Magic {
@@ -71,7 +116,7 @@ FileTypes FileTypes::FromLibmagic() {
 }
 
 std::string FileTypes::Of(std::string_view bytes) const {
-  if (!magic_) return {};
+  if (!magic_ || !HasKnownSignature(bytes)) return {};
   const std::lock_guard<std::mutex> lock(magic_->one_at_a_time);
   const char* type = magic_buffer(magic_->cookie, bytes.data(), bytes.size());
   if (type == nullptr || !IsWellKnown(type)) return {};
