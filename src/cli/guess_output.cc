@@ -45,22 +45,29 @@ std::string GuessBlocks(const std::vector<Candidate>& candidates) {
 bool WriteGuess(const GuessContext& context, std::string_view bytes, const Options& options,
                 std::FILE* output, std::FILE* errors) {
   // The text as the person gave it: UTF-8 (ill-formed bytes as U+FFFD), or GBK read as GBK.
-  const std::string text =
+  std::string text =
       options.encoding == Encoding::kGbk ? Utf8FromGbk(Text(bytes)) : codec::ValidUtf8(bytes);
+  const bool empty = text.empty();
+  if (empty) {
+    if (options.json) {
+      const std::string json = GuessJson(text, bytes, {});
+      std::fwrite(json.data(), 1, json.size(), output);
+    } else {
+      Write(errors, Utf8FromGbk(kEmptyTextMessage), options.encoding);
+      std::fputc('\n', errors);
+    }
+    return true;
+  }
   GuessLimits limits;
   limits.top = static_cast<std::size_t>(options.top);
-  const std::vector<Candidate> candidates =
-      text.empty() ? std::vector<Candidate>() : GuessOriginal(context, text, limits);
   if (options.json) {
-    const std::string json = GuessJson(text, bytes, candidates);
+    const std::string json = GuessJson(text, bytes, GuessOriginal(context, text, limits));
     std::fwrite(json.data(), 1, json.size(), output);
-  } else if (text.empty()) {
-    Write(errors, Utf8FromGbk(kEmptyTextMessage), options.encoding);
-    std::fputc('\n', errors);
   } else {
-    Write(output, GuessBlocks(candidates), options.encoding);
+    // Nothing after the guess needs the text: a large one is held once.
+    Write(output, GuessBlocks(GuessOriginal(context, std::move(text), limits)), options.encoding);
   }
-  return text.empty();
+  return false;
 }
 
 }  // namespace quillet

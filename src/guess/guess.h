@@ -37,7 +37,7 @@ struct GuessLimits {
   std::size_t top = 5;               // candidates returned
   int max_depth = 4;                 // layers peeled
   std::size_t max_texts = 400;       // texts looked at
-  std::size_t max_bytes_factor = 6;  // their bytes, as a multiple of the text's, at most
+  std::size_t max_bytes_factor = 4;  // their bytes, as a multiple of the text's, at most
   std::string rc4_key;               // the key of the RC4 step, GBK bytes; the report's is empty
 };
 
@@ -64,7 +64,8 @@ struct Candidate {
 // Every distinct text that up to max_depth layers of decoding lead to, breadth first, the text
 // itself first. Bounded in time and memory whatever the text; bytes that are not UTF-8 are
 // read as U+FFFD.
-std::vector<Decoding> PeelLayers(const GuessContext& context, std::string_view text,
+// text is taken as it is given, so that a large one is held once.
+std::vector<Decoding> PeelLayers(const GuessContext& context, std::string text,
                                  const GuessLimits& limits = {});
 
 // The decodings that read most naturally, best first (ties: fewer steps first).
@@ -72,7 +73,7 @@ std::vector<Candidate> RankDecodings(const GuessContext& context, std::vector<De
                                      std::size_t top);
 
 // Both: the answer to what the text was.
-std::vector<Candidate> GuessOriginal(const GuessContext& context, std::string_view text,
+std::vector<Candidate> GuessOriginal(const GuessContext& context, std::string text,
                                      const GuessLimits& limits = {});
 
 }  // namespace quillet

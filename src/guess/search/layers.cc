@@ -66,6 +66,7 @@ std::size_t CodePoints(std::string_view text) {
 // bytes decompressed, then the pieces read in each charset of the form.
 void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& pieces,
                const GuessContext& context, std::vector<Child>& out) {
+  const std::size_t first_child = out.size();
   std::string_view inflated_format;
   for (Piece& piece : pieces) {
     const std::size_t limit =
@@ -132,6 +133,12 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
     if (!readable || read == 0) continue;
     Child child;
     child.text = WithPiecesReplaced(text, pieces, readings);
+    // Charsets that agree on the bytes (ASCII reads alike in all but UTF-16) give one text: the
+    // first reading keeps it, and a large text is held once.
+    if (std::any_of(out.begin() + static_cast<std::ptrdiff_t>(first_child), out.end(),
+                    [&child](const Child& c) { return c.text == child.text; })) {
+      continue;
+    }
     if (inflated_format.empty()) {
       child.steps = {ReadingStepName(form, charset)};
     } else {
@@ -172,12 +179,13 @@ void PeelOne(const Form& form, const Node& node, const GuessContext& context,
 
 }  // namespace
 
-std::vector<Decoding> PeelLayers(const GuessContext& context, std::string_view text,
+std::vector<Decoding> PeelLayers(const GuessContext& context, std::string text,
                                  const GuessLimits& limits) {
   // A deque keeps each text where it is, so the set of texts seen can point into them.
   std::deque<Node> nodes;
   std::unordered_set<std::string_view> seen;
-  nodes.push_back({codec::ValidUtf8(text), 0, {}, 0, 0, 0, {}, {}});
+  if (!codec::IsValidUtf8(text)) text = codec::ValidUtf8(text);
+  nodes.push_back({std::move(text), 0, {}, 0, 0, 0, {}, {}});
   seen.insert(nodes.back().text);
   const std::size_t byte_budget =
       std::max(kMinimumBytes, limits.max_bytes_factor * nodes.back().text.size());

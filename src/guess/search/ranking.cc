@@ -46,9 +46,9 @@ std::vector<Candidate> RankDecodings(const GuessContext& context, std::vector<De
   return candidates;
 }
 
-std::vector<Candidate> GuessOriginal(const GuessContext& context, std::string_view text,
+std::vector<Candidate> GuessOriginal(const GuessContext& context, std::string text,
                                      const GuessLimits& limits) {
-  return RankDecodings(context, PeelLayers(context, text, limits), limits.top);
+  return RankDecodings(context, PeelLayers(context, std::move(text), limits), limits.top);
 }
 
 }  // namespace quillet
