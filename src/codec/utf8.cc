@@ -27,42 +27,6 @@ inline char32_t NextScalar(std::u16string_view units, std::size_t& k) {
 
 }  // namespace
 
-char32_t NextUtf8(std::string_view bytes, std::size_t& at) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t n = bytes.size();
-  const unsigned lead = p[at++];
-  if (lead < 0x80) return lead;
-  // The sequences Unicode calls well formed: the lead says how many bytes follow and the range
-  // of the first of them.
-  unsigned needed;
-  char32_t c;
-  unsigned low = 0x80;
-  unsigned high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    needed = 1;
-    c = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    needed = 2;
-    c = lead & 0x0F;
-    if (lead == 0xE0) low = 0xA0;   // no overlong forms
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    needed = 3;
-    c = lead & 0x07;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
-  } else {
-    return kReplacementCharacter;
-  }
-  for (unsigned k = 0; k < needed; ++k) {
-    if (at >= n || p[at] < low || p[at] > high) return kReplacementCharacter;
-    c = c << 6 | (p[at++] & 0x3F);
-    low = 0x80;
-    high = 0xBF;
-  }
-  return c;
-}
-
 std::size_t Utf16LengthOfUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();

@@ -113,6 +113,10 @@ inline constexpr std::size_t kChoicesPerCharacter = 3;
 // are looked through (the repair benchmark went from 5.2 s to 0.84 s at 64 KiB).
 inline constexpr std::size_t kEnumeratedAtMost = 64;
 inline constexpr std::size_t kScannedAtMost = 256;
+// The most ways of filling another character's bytes that are tried one by one: two lost bytes
+// of three; a four-byte character with more lost took a quarter of a batch's time for no gain
+// (quillet-report --guess --lines, 10,000 texts: 1.15 s before, 0.76 s after).
+inline constexpr std::size_t kWalkedAtMost = 64 * 64;
 // Bytes may have vanished this many tokens before a place where the plain reading breaks.
 inline constexpr std::size_t kDropReach = 2;
 // At most one character in this many (and one more) may be guessed.

@@ -276,7 +276,8 @@ class Repairer {
     constexpr ByteSet kAny{0x80, ~std::uint64_t{0}};
     std::vector<Reading> cut;
     for (const Reading& r : beam) {
-      if (r.pending_size == 0) continue;
+      // Characters of four bytes are too rare to guess, as where pairs vanish.
+      if (r.pending_size == 0 || r.needed > 3) continue;
       std::vector<Reading> grown = {r};
       for (std::size_t k = r.pending_size; k < r.needed; ++k) {
         std::vector<Reading> more;
@@ -376,7 +377,7 @@ class Repairer {
         }
       }
       AddFollowers(r, {r.pending[0], r.pending[1], r.pending[2]}, false, choices);
-    } else {
+    } else if (product <= kWalkedAtMost) {
       walk(walk, 0);
     }
     CompleteWithBest(r, choices, kChoicesPerCharacter, out);
