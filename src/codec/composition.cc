@@ -4,9 +4,8 @@
 
 namespace quillet::codec {
 
-bool IsCombiningMark(char32_t c) {
+bool IsSupplementaryCombiningMark(char32_t c) {
   const CompositionData& data = kCompositionData;
-  if (c < 0x10000) return (data.bmp_marks[c >> 5] >> (c & 31) & 1) != 0;
   const auto* runs = data.supplementary_marks;
   const auto* end = runs + data.supplementary_runs;
   const auto* run = std::upper_bound(
@@ -23,12 +22,6 @@ char32_t ComposePair(char32_t base, char32_t mark) {
                          return a.base != b.base ? a.base < b.base : a.mark < b.mark;
                        });
   return found != end && found->base == base && found->mark == mark ? found->composed : 0;
-}
-
-bool MayCompose(std::u16string_view units) {
-  return std::any_of(units.begin(), units.end(), [](char16_t u) {
-    return u >= 0x300 && (IsCombiningMark(u) || (u >= 0xD800 && u <= 0xDFFF));
-  });
 }
 
 }  // namespace quillet::codec

@@ -29,12 +29,22 @@ struct CompositionData {
 
 extern const CompositionData kCompositionData;
 
-bool IsCombiningMark(char32_t c);
+bool IsSupplementaryCombiningMark(char32_t c);
+// Inline: the composite check asks it of every character of a text.
+inline bool IsCombiningMark(char32_t c) {
+  if (c < 0x10000) return (kCompositionData.bmp_marks[c >> 5] >> (c & 31) & 1) != 0;
+  return IsSupplementaryCombiningMark(c);
+}
 // The character base and mark compose into, or 0.
 char32_t ComposePair(char32_t base, char32_t mark);
 
 // Whether units hold anything ComposePairs could change (a combining mark, a surrogate).
-bool MayCompose(std::u16string_view units);
+inline bool MayCompose(std::u16string_view units) {
+  bool may = false;  // without an early exit, so that many units are looked at at once
+  for (const char16_t u : units)
+    may |= u >= 0x300 && (IsCombiningMark(u) || (u >= 0xD800 && u <= 0xDFFF));
+  return may;
+}
 // Joins each base character and the combining marks after it into the precomposed character
 // where canonical composition gives one that has(character) accepts. Pairwise only, not full
 // normalization, which would also change singletons.

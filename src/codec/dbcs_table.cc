@@ -64,6 +64,11 @@ std::size_t DbcsTable::DecodedLength(std::string_view bytes) const {
   const std::size_t n = bytes.size();
   std::size_t count = 0;
   for (std::size_t at = 0; at < n; ++count) {
+    if (at + 8 <= n && IsAsciiWord(p + at)) {
+      at += 8;
+      count += 7;
+      continue;
+    }
     const unsigned char b = p[at];
     at += data_.row[b] != 0 && at + 1 < n && data_.pairs[(data_.row[b] - 1) * 256 + p[at + 1]] != 0
               ? 2

@@ -25,6 +25,17 @@ inline char32_t NextScalar(std::u16string_view units, std::size_t& k) {
   return IsSurrogate(c) ? kReplacementCharacter : c;
 }
 
+// A whole sequence of three bytes for a character of the plane past U+07FF and not a
+// surrogate, at p: what nearly all of Chinese text is made of, decoded without the general
+// steps. 0 when it is anything else.
+inline char32_t ThreeByteCharacter(const unsigned char* p, std::size_t left) {
+  if (left < 3 || (p[0] & 0xF0) != 0xE0 || (p[1] & 0xC0) != 0x80 || (p[2] & 0xC0) != 0x80) {
+    return 0;
+  }
+  const char32_t c = (p[0] & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu);
+  return c >= 0x800 && !IsSurrogate(c) ? c : 0;
+}
+
 }  // namespace
 
 std::size_t Utf16LengthOfUtf8(std::string_view bytes) {
@@ -35,9 +46,12 @@ std::size_t Utf16LengthOfUtf8(std::string_view bytes) {
     if (at + 8 <= n && IsAsciiWord(p + at)) {
       at += 8;
       count += 8;
-      continue;
+    } else if (ThreeByteCharacter(p + at, n - at) != 0) {
+      at += 3;
+      ++count;
+    } else {
+      count += NextUtf8(bytes, at) > 0xFFFF ? 2 : 1;
     }
-    count += NextUtf8(bytes, at) > 0xFFFF ? 2 : 1;
   }
   return count;
 }
@@ -52,6 +66,12 @@ Converted DecodeUtf8Into(std::string_view bytes, unsigned char* wide, std::size_
       for (std::size_t k = 0; k < 8; ++k) StoreUnit(wide, written + k, p[at + k]);
       at += 8;
       written += 8;
+      continue;
+    }
+    if (const char32_t c = ThreeByteCharacter(p + at, n - at); c != 0) {
+      if (written == capacity) break;
+      StoreUnit(wide, written++, static_cast<char16_t>(c));
+      at += 3;
       continue;
     }
     std::size_t next = at;
@@ -77,8 +97,21 @@ std::u16string Utf16FromUtf8(std::string_view bytes) {
 }
 
 std::size_t Utf8LengthOfUtf16(std::u16string_view units) {
+  // Each unit's own length, three for a surrogate too; a pair of them is one character of four
+  // bytes, six counted. Without a branch per unit, so that the compiler can count many at once.
   std::size_t length = 0;
-  for (std::size_t k = 0; k < units.size();) length += Utf8Length(NextScalar(units, k));
+  std::size_t surrogates = 0;
+  for (const char16_t u : units) {
+    length += 1 + (u >= 0x80) + (u >= 0x800);
+    surrogates += u >= 0xD800 && u <= 0xDFFF;
+  }
+  if (surrogates == 0) return length;
+  for (std::size_t k = 0; k + 1 < units.size(); ++k) {
+    if (IsLeadSurrogate(units[k]) && IsTrailSurrogate(units[k + 1])) {
+      length -= 2;
+      ++k;
+    }
+  }
   return length;
 }
 
@@ -86,9 +119,20 @@ Converted EncodeUtf8Into(std::u16string_view units, char* out, std::size_t capac
   std::size_t written = 0;
   std::size_t k = 0;
   while (k < units.size()) {
-    if (units[k] < 0x80) {  // ASCII, most of what passes here, without the general steps
+    const char16_t u = units[k];
+    if (u < 0x80) {  // ASCII and the rest of the plane but surrogates without the general steps
       if (written == capacity) break;
-      out[written++] = static_cast<char>(units[k++]);
+      out[written++] = static_cast<char>(u);
+      ++k;
+      continue;
+    }
+    if (u >= 0x800 && !IsSurrogate(u)) {
+      if (written + 3 > capacity) break;
+      out[written] = static_cast<char>(0xE0 | u >> 12);
+      out[written + 1] = static_cast<char>(0x80 | (u >> 6 & 0x3F));
+      out[written + 2] = static_cast<char>(0x80 | (u & 0x3F));
+      written += 3;
+      ++k;
       continue;
     }
     std::size_t next = k;
