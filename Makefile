@@ -103,7 +103,7 @@ package: package-deps
 tables: build
 	@$(BUILD)/generate_codec_tables src/codec/generated
 	@$(BUILD)/generate_html_entities src/guess/forms/generated/html_entities.cc
-	@git status --short src/codec/generated src/guess/generated
+	@git status --short src/codec/generated src/guess/forms/generated
 
 format-check: deps
 	@git ls-files '*.cc' '*.h' | xargs clang-format --dry-run --Werror

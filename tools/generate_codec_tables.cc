@@ -65,7 +65,9 @@ void WriteFile(const std::string& path, const std::string& text) {
 struct Dbcs {
   std::vector<std::uint16_t> single = std::vector<std::uint16_t>(256, 0);
   std::vector<std::uint8_t> row = std::vector<std::uint8_t>(256, 0);
-  std::vector<std::uint16_t> pairs;  // rows of 256
+  // Rows of 256; row 0, all zeros, serves the bytes that start no pair, so that a look-up
+  // needs no test of the lead first.
+  std::vector<std::uint16_t> pairs = std::vector<std::uint16_t>(256, 0);
   std::vector<std::uint8_t> page = std::vector<std::uint8_t>(256, 0);
   std::vector<std::uint16_t> codes;  // pages of 256; page 0 holds no character
 };
@@ -119,8 +121,7 @@ void ReadPairs(const char* converter, Dbcs& dbcs) {
       if (!seen_single[lead]) Fail("a byte that never reads");
       continue;
     }
-    if (dbcs.row[lead] == 0)
-      dbcs.row[lead] = static_cast<std::uint8_t>(dbcs.pairs.size() / 256 + 1);
+    if (dbcs.row[lead] == 0) dbcs.row[lead] = static_cast<std::uint8_t>(dbcs.pairs.size() / 256);
     for (std::size_t trail = 0; trail < 256; ++trail) {
       const std::size_t pair = lead << 8 | trail;
       if (is_together[pair] && together[pair] == 0) Fail("a pair reads as U+0000");
@@ -442,6 +443,20 @@ std::string CompositionSource() {
   std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {
     return a.base != b.base ? a.base < b.base : a.mark < b.mark;
   });
+  // The marks of the plane that compose lie in two spans far apart (the alphabets', and the
+  // kana's two voicing marks): a test of a unit against both is cheap for every unit.
+  std::vector<char32_t> marks;
+  for (const Pair& pair : pairs) {
+    if (pair.mark < 0x10000) marks.push_back(pair.mark);
+  }
+  std::sort(marks.begin(), marks.end());
+  std::size_t widest_gap = 1;
+  for (std::size_t i = 1; i < marks.size(); ++i) {
+    if (marks[i] - marks[i - 1] > marks[widest_gap] - marks[widest_gap - 1]) widest_gap = i;
+  }
+  if (marks.size() < 2) Fail("no composing marks in the plane");
+  const char32_t spans[2][2] = {{marks.front(), marks[widest_gap - 1]},
+                                {marks[widest_gap], marks.back()}};
   std::ostringstream out;
   out << Header(
       "the canonical composition pairs whose second part is a combining mark, and the "
@@ -464,9 +479,15 @@ std::string CompositionSource() {
                   static_cast<unsigned>(runs[i].second));
     out << (i % 128 == 0 ? "\n    " : " ") << entry;
   }
-  out << "\n};\n\n}  // namespace\n\nconstexpr CompositionData kCompositionData{\n"
+  out << "\n};\n\n";
+  char span_text[96];
+  std::snprintf(span_text, sizeof span_text, "{{0x%04X, 0x%04X}, {0x%04X, 0x%04X}}",
+                static_cast<unsigned>(spans[0][0]), static_cast<unsigned>(spans[0][1]),
+                static_cast<unsigned>(spans[1][0]), static_cast<unsigned>(spans[1][1]));
+  out << "}  // namespace\n\nconstexpr CompositionData kCompositionData{\n"
       << "    kPairs, std::size(kPairs), kBmpMarks, kSupplementaryMarks, "
-         "std::size(kSupplementaryMarks)};\n\n}  // namespace quillet::codec\n";
+         "std::size(kSupplementaryMarks), "
+      << span_text << "};\n\n}  // namespace quillet::codec\n";
   return out.str();
 }
 

@@ -25,6 +25,8 @@ struct CompositionData {
   const std::uint32_t* bmp_marks;            // [c >> 5] bit (c & 31): whether c is a combining mark
   const char32_t (*supplementary_marks)[2];  // first and last of each run past U+FFFF
   std::size_t supplementary_runs;
+  // First and last of the two spans of the plane that hold every mark of a pair.
+  char16_t composing_spans[2][2];
 };
 
 extern const CompositionData kCompositionData;
@@ -38,8 +40,19 @@ inline bool IsCombiningMark(char32_t c) {
 // The character base and mark compose into, or 0.
 char32_t ComposePair(char32_t base, char32_t mark);
 
-// Whether units hold anything ComposePairs could change (a combining mark, a surrogate).
+// Whether units hold anything ComposePairs could change (a combining mark, a surrogate). Most
+// texts have no unit in the spans of the composing marks, which a loop without a branch or a
+// look-up finds for many units at once; only a text with some is looked at unit by unit.
 inline bool MayCompose(std::u16string_view units) {
+  const auto& spans = kCompositionData.composing_spans;
+  unsigned near = 0;
+  for (const char16_t u : units) {
+    near |=
+        static_cast<unsigned>(static_cast<char16_t>(u - spans[0][0]) <= spans[0][1] - spans[0][0]) |
+        static_cast<unsigned>(static_cast<char16_t>(u - spans[1][0]) <= spans[1][1] - spans[1][0]) |
+        static_cast<unsigned>((u & 0xF800) == 0xD800);
+  }
+  if (near == 0) return false;
   bool may = false;  // without an early exit, so that many units are looked at at once
   for (const char16_t u : units)
     may |= u >= 0x300 && (IsCombiningMark(u) || (u >= 0xD800 && u <= 0xDFFF));

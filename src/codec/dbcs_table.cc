@@ -1,5 +1,6 @@
 #include "codec/dbcs_table.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "codec/ascii.h"
@@ -19,29 +20,34 @@ struct ByteSink {
 };
 
 template <typename Sink>
-Converted DecodeWith(const DbcsData& data, std::string_view bytes, std::size_t capacity, Sink put) {
+Converted DecodeWith(const DbcsTable& table, std::string_view bytes, std::size_t capacity,
+                     Sink put) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
   std::size_t at = 0;
   std::size_t written = 0;
   while (at < n && written < capacity) {
-    if (at + 8 <= n && written + 8 <= capacity && IsAsciiWord(p + at)) {
-      for (std::size_t k = 0; k < 8; ++k) put(written + k, p[at + k]);
-      at += 8;
-      written += 8;
-      continue;
-    }
-    const unsigned char b = p[at];
-    char16_t unit = data.single[b];
-    std::size_t read = 1;
-    if (const unsigned row = data.row[b]; row != 0 && at + 1 < n) {
-      if (const char16_t together = data.pairs[(row - 1) * 256 + p[at + 1]]; together != 0) {
-        unit = together;
-        read = 2;
+    // No byte gives more than one unit, so a stretch of as many bytes as there is room for
+    // units cannot overrun, and its loop needs no test of the room.
+    const std::size_t stop = at + std::min(n - at, capacity - written);
+    while (at < stop) {
+      if (at + 8 <= stop && IsAsciiWord(p + at)) {
+        for (std::size_t k = 0; k < 8; ++k) put(written + k, p[at + k]);
+        at += 8;
+        written += 8;
+        continue;
+      }
+      // A branch, not a select: predicted, it lets the next character's loads start before
+      // this one's are back, where a select would wait for them.
+      if (const char16_t together = at + 1 < n ? table.Together(p[at], p[at + 1]) : 0;
+          together != 0) {
+        put(written++, together);
+        at += 2;
+      } else {
+        put(written++, table.Single(p[at]));
+        at += 1;
       }
     }
-    put(written++, unit);
-    at += read;
   }
   return {written, at};
 }
@@ -50,69 +56,87 @@ Converted DecodeWith(const DbcsData& data, std::string_view bytes, std::size_t c
 
 std::u16string DbcsTable::Decode(std::string_view bytes) const {
   std::u16string units(bytes.size(), u'\0');
-  units.resize(DecodeWith(data_, bytes, units.size(), UnitSink{units.data()}).written);
+  units.resize(DecodeWith(*this, bytes, units.size(), UnitSink{units.data()}).written);
   return units;
 }
 
 Converted DbcsTable::DecodeInto(std::string_view bytes, unsigned char* wide,
                                 std::size_t capacity) const {
-  return DecodeWith(data_, bytes, capacity, ByteSink{wide});
+  return DecodeWith(*this, bytes, capacity, ByteSink{wide});
 }
 
 std::size_t DbcsTable::DecodedLength(std::string_view bytes) const {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
   std::size_t count = 0;
-  for (std::size_t at = 0; at < n; ++count) {
+  std::size_t at = 0;
+  while (at + 1 < n) {
     if (at + 8 <= n && IsAsciiWord(p + at)) {
       at += 8;
-      count += 7;
+      count += 8;
       continue;
     }
-    const unsigned char b = p[at];
-    at += data_.row[b] != 0 && at + 1 < n && data_.pairs[(data_.row[b] - 1) * 256 + p[at + 1]] != 0
-              ? 2
-              : 1;
+    if (Together(p[at], p[at + 1]) != 0) {  // a branch for the reason DecodeWith gives
+      at += 2;
+    } else {
+      at += 1;
+    }
+    ++count;
   }
-  return count;
+  return count + (at < n ? 1 : 0);
 }
 
 namespace {
 
-// The code of the character at units[k] and how many units it takes; kUnmappable for a
-// surrogate, paired or not, which these code pages lack.
-inline std::uint16_t CodeAt(const DbcsTable& table, std::u16string_view units, std::size_t k,
-                            std::size_t& read) {
-  const char16_t unit = units[k];
-  read = 1;
-  if (!IsSurrogate(unit)) return table.Code(unit);
-  if (IsLeadSurrogate(unit) && k + 1 < units.size() && IsTrailSurrogate(units[k + 1])) read = 2;
-  return DbcsTable::kUnmappable;
+// The bytes of a code: two for a pair, one for a single byte or a character the code page
+// lacks, which becomes the default character.
+inline std::size_t CodeLength(std::uint16_t code) {
+  return code > 0xFF && code != DbcsTable::kUnmappable ? 2 : 1;
+}
+
+// How many units the character at units[k] takes: two for a surrogate pair.
+inline std::size_t CharacterUnits(std::u16string_view units, std::size_t k) {
+  return IsLeadSurrogate(units[k]) && k + 1 < units.size() && IsTrailSurrogate(units[k + 1]) ? 2
+                                                                                             : 1;
+}
+
+// Writes a code at out[written], moving written on.
+inline void PutCode(std::uint16_t code, char default_char, char* out, std::size_t& written) {
+  if (code == DbcsTable::kUnmappable) {
+    out[written++] = default_char;
+  } else if (code > 0xFF) {
+    out[written++] = static_cast<char>(code >> 8);
+    out[written++] = static_cast<char>(code & 0xFF);
+  } else {
+    out[written++] = static_cast<char>(code);
+  }
 }
 
 }  // namespace
 
+// Surrogates have no code in these tables, so a pair of them comes out as one default
+// character: the one test a surrogate needs is on the way out of kUnmappable.
 Converted DbcsTable::EncodeInto(std::u16string_view units, char default_char, char* out,
                                 std::size_t capacity) const {
   std::size_t written = 0;
   std::size_t k = 0;
   while (k < units.size()) {
-    if (units[k] < 0x80) {  // ASCII stays as it is
-      if (written == capacity) break;
-      out[written++] = static_cast<char>(units[k++]);
+    // No unit gives more than two bytes: a stretch of as many units as there is room for
+    // twice over needs no test of the room.
+    const std::size_t room = (capacity - written) / 2;
+    if (room == 0) {
+      const std::uint16_t code = Code(units[k]);
+      if (written + CodeLength(code) > capacity) break;
+      PutCode(code, default_char, out, written);
+      k += code == kUnmappable ? CharacterUnits(units, k) : 1;
       continue;
     }
-    std::size_t read;
-    const std::uint16_t code = CodeAt(*this, units, k, read);
-    if (code > 0xFF && code != kUnmappable) {
-      if (written + 2 > capacity) break;
-      out[written++] = static_cast<char>(code >> 8);
-      out[written++] = static_cast<char>(code & 0xFF);
-    } else {
-      if (written + 1 > capacity) break;
-      out[written++] = code == kUnmappable ? default_char : static_cast<char>(code);
+    const std::size_t stop = k + std::min(units.size() - k, room);
+    while (k < stop) {
+      const std::uint16_t code = Code(units[k]);
+      PutCode(code, default_char, out, written);
+      k += code == kUnmappable ? CharacterUnits(units, k) : 1;
     }
-    k += read;
   }
   return {written, k};
 }
@@ -124,12 +148,19 @@ std::string DbcsTable::Encode(std::u16string_view units, char default_char) cons
 }
 
 std::size_t DbcsTable::EncodedLength(std::u16string_view units) const {
+  // Without a branch per unit; a surrogate pair, counted as two characters here, is one.
   std::size_t count = 0;
-  for (std::size_t k = 0; k < units.size();) {
-    std::size_t read;
-    const std::uint16_t code = CodeAt(*this, units, k, read);
-    count += code > 0xFF && code != kUnmappable ? 2 : 1;
-    k += read;
+  bool surrogates = false;
+  for (const char16_t unit : units) {
+    count += CodeLength(Code(unit));
+    surrogates |= IsSurrogate(unit);
+  }
+  if (!surrogates) return count;
+  for (std::size_t k = 0; k + 1 < units.size(); ++k) {
+    if (CharacterUnits(units, k) == 2) {
+      --count;
+      ++k;
+    }
   }
   return count;
 }

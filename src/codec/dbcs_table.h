@@ -18,10 +18,10 @@ namespace quillet::codec {
 struct DbcsData {
   // [byte]: the unit of a byte read on its own.
   const char16_t* single;
-  // [byte]: 0 unless the byte can start a pair; else 1 + its row in pairs.
+  // [byte]: the byte's row in pairs; 0, a row of zeros, unless the byte can start a pair.
   const std::uint8_t* row;
-  // [(row - 1) * 256 + trail]: the unit of a lead and its trail read together, U+FFFD for a
-  // pair the code page rejects as a whole; 0 when the converter reads the two apart.
+  // [row * 256 + trail]: the unit of a lead and its trail read together, U+FFFD for a pair the
+  // code page rejects as a whole; 0 when the converter reads the two apart.
   const char16_t* pairs;
   // [unit >> 8]: the page of codes that holds unit.
   const std::uint8_t* page;
@@ -37,11 +37,13 @@ class DbcsTable {
 
   // The unit of lead and trail read together; empty when the converter reads them apart.
   std::optional<char16_t> Pair(unsigned char lead, unsigned char trail) const {
-    const unsigned row = data_.row[lead];
-    if (row == 0) return std::nullopt;
-    const char16_t unit = data_.pairs[(row - 1) * 256 + trail];
+    const char16_t unit = Together(lead, trail);
     if (unit == 0) return std::nullopt;
     return unit;
+  }
+  // The same, 0 when they are read apart.
+  char16_t Together(unsigned char lead, unsigned char trail) const {
+    return data_.pairs[data_.row[lead] * 256u + trail];
   }
   char16_t Single(unsigned char byte) const { return data_.single[byte]; }
   bool IsLead(unsigned char byte) const { return data_.row[byte] != 0; }

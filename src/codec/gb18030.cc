@@ -56,8 +56,8 @@ std::u16string Gb18030Decoder::Decode(std::string_view bytes) const {
     }
     char16_t unit = data_.single[b];
     std::size_t read = 1;
-    if (const unsigned row = data_.row[b]; row != 0 && i + 1 < n) {
-      if (const char16_t together = data_.pairs[(row - 1) * 256 + p[i + 1]]; together != 0) {
+    if (i + 1 < n) {
+      if (const char16_t together = data_.pairs[data_.row[b] * 256u + p[i + 1]]; together != 0) {
         unit = together;
         read = 2;
       }

@@ -13,8 +13,8 @@ namespace quillet::codec {
 
 struct Gb18030Data {
   const char16_t* single;   // [byte]: the unit of a byte read on its own
-  const std::uint8_t* row;  // [byte]: 0 unless the byte can start a pair; else 1 + its row
-  const char16_t* pairs;    // [(row - 1) * 256 + trail]: the pair's unit, 0 when read apart
+  const std::uint8_t* row;  // [byte]: the byte's row in pairs, 0 unless it can start a pair
+  const char16_t* pairs;    // [row * 256 + trail]: the pair's unit, 0 when read apart
   const std::uint32_t (*ranges)[2];  // four-byte index and code point where each run begins
   std::size_t range_count;
 };

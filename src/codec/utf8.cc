@@ -1,5 +1,7 @@
 #include "codec/utf8.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -115,31 +117,56 @@ std::size_t Utf8LengthOfUtf16(std::u16string_view units) {
   return length;
 }
 
+namespace {
+
+// The character at units[k] into out[written], both moved on; out has room for four bytes
+// there. Without a branch but for surrogates: all of a character's bytes are made, all four
+// stored, and written moves on by as many as it has, so that text that switches between
+// ASCII and Chinese costs no mispredicted branches.
+inline void PutCharacterAt(std::u16string_view units, std::size_t& k, char* out,
+                           std::size_t& written) {
+  const std::uint32_t u = units[k];
+  if ((u & 0xF800) == 0xD800) {
+    Put(out, written, NextScalar(units, k));
+    return;
+  }
+  const std::uint32_t two = (0xC0 | u >> 6) | (0x80 | (u & 0x3F)) << 8;
+  const std::uint32_t three =
+      (0xE0 | u >> 12) | (0x80 | (u >> 6 & 0x3F)) << 8 | (0x80 | (u & 0x3F)) << 16;
+  const std::size_t length = 1 + (u >= 0x80) + (u >= 0x800);
+  std::uint32_t word = length == 1 ? u : length == 2 ? two : three;
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
+  std::memcpy(out + written, &word, sizeof word);
+  written += length;
+  ++k;
+}
+
+}  // namespace
+
 Converted EncodeUtf8Into(std::u16string_view units, char* out, std::size_t capacity) {
   std::size_t written = 0;
   std::size_t k = 0;
   while (k < units.size()) {
-    const char16_t u = units[k];
-    if (u < 0x80) {  // ASCII and the rest of the plane but surrogates without the general steps
-      if (written == capacity) break;
-      out[written++] = static_cast<char>(u);
-      ++k;
+    // No unit gives more than three bytes (a pair of them four), and each is stored as four: a
+    // stretch of a third as many units as there is room for bytes, less one, needs no test of
+    // the room.
+    const std::size_t room = capacity - written > 0 ? (capacity - written - 1) / 3 : 0;
+    if (room == 0) {
+      std::size_t next = k;
+      const char32_t c = NextScalar(units, next);
+      if (written + Utf8Length(c) > capacity) break;
+      Put(out, written, c);
+      k = next;
       continue;
     }
-    if (u >= 0x800 && !IsSurrogate(u)) {
-      if (written + 3 > capacity) break;
-      out[written] = static_cast<char>(0xE0 | u >> 12);
-      out[written + 1] = static_cast<char>(0x80 | (u >> 6 & 0x3F));
-      out[written + 2] = static_cast<char>(0x80 | (u & 0x3F));
-      written += 3;
-      ++k;
-      continue;
+    const std::size_t stop = k + std::min(units.size() - k, room);
+    // The stray bytes past a character are covered by the next ones; the last three go out
+    // one byte at a time, so that nothing past the last character is touched.
+    while (k + 3 < stop) PutCharacterAt(units, k, out, written);
+    while (k < stop) {
+      const char32_t c = NextScalar(units, k);
+      Put(out, written, c);
     }
-    std::size_t next = k;
-    const char32_t c = NextScalar(units, next);
-    if (written + Utf8Length(c) > capacity) break;
-    Put(out, written, c);
-    k = next;
   }
   return {written, k};
 }

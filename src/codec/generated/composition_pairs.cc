@@ -39,6 +39,6 @@ constexpr char32_t kSupplementaryMarks[120][2] = {
 }  // namespace
 
 constexpr CompositionData kCompositionData{
-    kPairs, std::size(kPairs), kBmpMarks, kSupplementaryMarks, std::size(kSupplementaryMarks)};
+    kPairs, std::size(kPairs), kBmpMarks, kSupplementaryMarks, std::size(kSupplementaryMarks), {{0x0300, 0x1B35}, {0x3099, 0x309A}}};
 
 }  // namespace quillet::codec
