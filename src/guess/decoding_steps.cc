@@ -77,6 +77,9 @@ const Text* NameOf(Name name) {
   return &names[name];
 }
 
+// The rows of the report that are steps of their own, by the label of the row.
+constexpr int kRowsThatAreSteps[] = {2, 4, 8, 9, 10, 14, 15, 18, 20};
+
 // A report row's label as a step name.
 const Text* RowName(int row) {
   static const std::array<Text, 28> labels = [] {
@@ -146,7 +149,7 @@ void Rc4(const GuessContext& context, const Text& text, std::vector<Decoded>& ou
   std::transform(upper.begin(), upper.end(), upper.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   Text list(std::move(upper));
-  const Text plain = Rc4Decrypt(list, Text());
+  const Text plain = Rc4Decrypt(list, context.Rc4Key());
   AddReadings(context, out, text, std::string(plain.View()), RowName(2), NameOf(kRc4Utf8),
               NameOf(kRc4Big5));
 }
@@ -324,5 +327,14 @@ constexpr DecodingStep kSteps[] = {
 }  // namespace
 
 std::span<const DecodingStep> DecodingSteps() { return kSteps; }
+
+std::vector<Text> DecodingStepNames() {
+  std::vector<Text> names;
+  for (const int row : kRowsThatAreSteps) names.push_back(*RowName(row));
+  for (std::size_t name = 0; name < kNameCount; ++name) {
+    names.push_back(*NameOf(static_cast<Name>(name)));
+  }
+  return names;
+}
 
 }  // namespace quillet

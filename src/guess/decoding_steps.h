@@ -33,4 +33,8 @@ struct DecodingStep {
 // Every layer, the report's decoders first.
 std::span<const DecodingStep> DecodingSteps();
 
+// The name of every step a candidate can show (GBK): the report's rows that are steps, in the
+// order of the report, then the others.
+std::vector<Text> DecodingStepNames();
+
 }  // namespace quillet

@@ -21,11 +21,15 @@ class GuessContext {
   const LanguageData& Language() const { return language_; }
   const FileTypes& Files() const { return files_; }
   const MojibakeRepair& Repair() const { return repair_; }
+  // The key the RC4 step deciphers with: the report's empty key unless one is given.
+  const Text& Rc4Key() const { return rc4_key_; }
+  void SetRc4Key(Text key) { rc4_key_ = std::move(key); }
 
  private:
   LanguageData language_;
   FileTypes files_;
   MojibakeRepair repair_;
+  Text rc4_key_;
 };
 
 // A text reached by peeling layers of encoding off another.

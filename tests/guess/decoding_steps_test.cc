@@ -65,6 +65,36 @@ TEST(DecodingStepsTest, EachLayerUnderItsNameWithEveryReadingOfItsBytes) {
   }
 }
 
+TEST(DecodingStepsTest, EveryNameAStepGivesIsListedOnce) {
+  std::vector<std::string> listed;
+  for (const Text& name : DecodingStepNames()) listed.push_back(Utf8FromGbk(name));
+  for (const char* text :
+       {"%D6%D0%CE%C4", "%a4%a4%a4%e5", "5Lit5paH", "1tDOxA==", "5Lit5pa", "e4b8ade69687",
+        "a+%E4%B8%AD", "b'\\xe4\\xb8\\xad'", "=E4=B8=AD", "a &#20013; b", "\\u4e2d",
+        "=?UTF-8?B?5Lit?=", "涓枃", "%u4E2D", "&#20013&#-29739", "5Lit_w", "A4,A4,"}) {
+    for (const std::string& line : Decodings(GbkFromUtf8(text))) {
+      const std::string name = line.substr(0, line.find(": "));
+      EXPECT_TRUE(Has(listed, name)) << name << " (from " << text << ") is not listed";
+    }
+  }
+  std::vector<std::string> sorted = listed;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+  EXPECT_EQ(listed.front(), "RC4解密");  // the report's rows first, in their order
+}
+
+TEST(DecodingStepsTest, TheRc4StepDeciphersUnderTheContextsKey) {
+  const Text list = Rc4Encrypt(GbkFromUtf8("中文"), "Key");
+  EXPECT_FALSE(Has(Decodings(list), "RC4解密: 中文"));
+  GuessContext keyed = StandardGuessContext();
+  keyed.SetRc4Key("Key");
+  std::vector<Decoded> out;
+  for (const DecodingStep& step : DecodingSteps()) step.decode(keyed, list, out);
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(out.front().text, GbkFromUtf8("中文"));
+  EXPECT_EQ(Utf8FromGbk(*out.front().name), "RC4解密");
+}
+
 TEST(DecodingStepsTest, ATextNotInAnyFormGetsNothing) {
   for (const char* plain : {"hello world", "你好，世界", "", "AT&T", "50% off", "a+b c"}) {
     const std::vector<std::string> lines = Decodings(GbkFromUtf8(plain));
