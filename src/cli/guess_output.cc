@@ -47,7 +47,7 @@ Text GuessBlocks(const std::vector<Candidate>& candidates) {
 }  // namespace
 
 bool WriteGuess(const GuessContext& context, const Text& source, const Options& options,
-                std::FILE* output, std::FILE* errors) {
+                bool one_of_lines, std::FILE* output, std::FILE* errors) {
   GuessLimits limits;
   limits.top = static_cast<std::size_t>(options.top);
   const std::vector<Candidate> candidates =
@@ -58,6 +58,7 @@ bool WriteGuess(const GuessContext& context, const Text& source, const Options& 
   } else if (source.IsEmpty()) {
     Write(errors, kEmptyTextMessage, options.encoding);
     std::fputc('\n', errors);
+    if (one_of_lines) Write(output, GuessBlocks({Candidate()}), options.encoding);
   } else {
     Write(output, GuessBlocks(candidates), options.encoding);
   }

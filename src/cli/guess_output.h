@@ -9,8 +9,9 @@
 namespace quillet {
 
 // The guess of one text, as text blocks or one line of JSON. An empty text gets the message
-// (on errors for the text form). Returns true when the text was empty.
+// (on errors for the text form); as a line of several, it also gets the block of its only
+// candidate, itself, so that each line has its blocks. Returns true when the text was empty.
 bool WriteGuess(const GuessContext& context, const Text& source, const Options& options,
-                std::FILE* output, std::FILE* errors);
+                bool one_of_lines, std::FILE* output, std::FILE* errors);
 
 }  // namespace quillet

@@ -1,0 +1,17 @@
+#pragma once
+
+// quillet-report's messages in the person's language (its gettext domain).
+
+#include <libintl.h>
+
+namespace quillet {
+
+inline constexpr char kReportDomain[] = "quillet-report";
+
+inline const char* Tr(const char* message) { return dgettext(kReportDomain, message); }
+// The form for count: "1 character" / "2 characters", as the language counts.
+inline const char* TrN(const char* one, const char* many, unsigned long count) {
+  return dngettext(kReportDomain, one, many, count);
+}
+
+}  // namespace quillet
