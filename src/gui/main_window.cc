@@ -15,11 +15,14 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextOption>
+#include <QTimer>
 
 #include <limits>
 
 #include "codec/lead_byte.h"
 #include "guess/naturalness.h"
+#include "gui/candidate_text.h"
+#include "gui/elided_label.h"
 #include "gui/guess_window.h"
 #include "gui/qt_edit_boxes.h"
 #include "gui/scroll_bar_style.h"
@@ -30,9 +33,18 @@
 namespace quillet {
 namespace {
 
-// The designed client area holds the result box (1, 25, 392 × 320) with a pixel to spare.
+// The designed client area holds the result box (1, 25, 392 × 320) with a pixel to spare; the
+// status line goes under it. The window starts at that size, and cannot be made smaller.
 constexpr int kClientWidth = 394;
 constexpr int kClientHeight = 346;
+constexpr int kStatusLineHeight = 20;
+// The guess after every run, for the status line: a text of a megabyte takes up to a second,
+// about what its report takes; past that only Ctrl+G guesses.
+constexpr std::int32_t kMostGuessedAfterRun = 1 << 20;
+// How long the typing in the source box pauses before an open guess window follows it.
+constexpr int kFollowMilliseconds = 400;
+// The characters GBK lacks that the status line names: enough to recognise, few for one line.
+constexpr std::size_t kMostNamed = 5;
 // How much of a result the marks read: enough to tell text from encoding, and cheap for
 // results of megabytes.
 constexpr std::int32_t kMarkSample = 4096;
@@ -80,6 +92,8 @@ class MainWindow::RowMarks : public TextLayoutSink {
     source_ = TextLayoutSink::ReadSourceText();
     return source_;
   }
+  // The test text of the run.
+  const Text& Source() const { return source_; }
 
   void AddRow(int number, std::string_view label, Text result) override {
     const int length = static_cast<int>(ResultBoxString(result).size());
@@ -120,26 +134,29 @@ MainWindow::MainWindow(GuessContext guess, QWidget* parent)
       source_box_(new QLineEdit(this)),
       run_button_(new QPushButton(QString::fromUtf8("运行"), this)),
       result_box_(new QPlainTextEdit(QString::fromUtf8(kIntroduction), this)),
+      status_line_(new ElidedLabel(this)),
+      follow_timer_(new QTimer(this)),
       pump_([this] { InsertPendingText(); }) {
   setWindowTitle(QString::fromUtf8("Quillet 写软件找Marrowby"));
-  setFixedSize(kClientWidth, kClientHeight);
+  setMinimumSize(kClientWidth, kClientHeight + kStatusLineHeight);
+  resize(minimumSize());
 
   label_->setObjectName(QString::fromUtf8("标签1"));
-  label_->setGeometry(3, 0, 56, 24);
 
   source_box_->setObjectName(QString::fromUtf8("编辑框源文本"));
-  source_box_->setGeometry(61, 0, 251, 24);
   source_box_->setFont(EditBoxFont());
   source_box_->setMaxLength(std::numeric_limits<int>::max());  // the design sets no limit
   BlackOnWhite(*source_box_);
 
   run_button_->setObjectName(QString::fromUtf8("按钮加密"));
-  run_button_->setGeometry(320, 1, 64, 24);
+  run_button_->setDefault(true);
   connect(run_button_, &QPushButton::clicked, this, &MainWindow::OnRunClicked);
+  connect(source_box_, &QLineEdit::returnPressed, run_button_, &QPushButton::click);
 
   result_box_->setObjectName(QString::fromUtf8("编辑框结果文本"));
-  result_box_->setGeometry(1, 25, 392, 320);
   result_box_->setFont(EditBoxFont());
+  // Tab leaves the box, as it leaves the others; the box takes every other key.
+  result_box_->setTabChangesFocus(true);
   result_box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   result_box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   result_box_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -159,6 +176,77 @@ MainWindow::MainWindow(GuessContext guess, QWidget* parent)
   }
   auto* guess_shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
   connect(guess_shortcut, &QShortcut::activated, this, [this] { GuessFrom(focusWidget()); });
+  setTabOrder(source_box_, run_button_);
+  setTabOrder(run_button_, result_box_);
+
+  status_line_->setObjectName(QString::fromUtf8("状态行"));
+  status_line_->SetOnClick([this] {
+    MadeGuessWindow().ListGuess(status_text_, status_candidates_);
+    MadeGuessWindow().show();
+    MadeGuessWindow().raise();
+    MadeGuessWindow().activateWindow();
+  });
+  follow_timer_->setSingleShot(true);
+  follow_timer_->setInterval(kFollowMilliseconds);
+  connect(follow_timer_, &QTimer::timeout, this, &MainWindow::FollowTheSourceBox);
+  connect(source_box_, &QLineEdit::textEdited, this, [this] {
+    if (guess_window_ != nullptr && guess_window_->isVisible()) follow_timer_->start();
+  });
+  LayOut();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayOut();
+}
+
+// The designed places at the designed size; what the window gains goes to the source box's
+// width and the result box's width and height, and the button keeps to the right edge.
+void MainWindow::LayOut() {
+  const int wider = width() - kClientWidth;
+  const int result_height = height() - kStatusLineHeight - 26;
+  label_->setGeometry(3, 0, 56, 24);
+  source_box_->setGeometry(61, 0, 251 + wider, 24);
+  run_button_->setGeometry(320 + wider, 1, 64, 24);
+  result_box_->setGeometry(1, 25, 392 + wider, result_height);
+  status_line_->setGeometry(3, height() - kStatusLineHeight, width() - 6, kStatusLineHeight);
+}
+
+GuessWindow& MainWindow::MadeGuessWindow() {
+  if (guess_window_ == nullptr) {
+    guess_window_ = new GuessWindow(guess_, this);
+    guess_window_->PlaceBeside(*this);
+    guess_window_->SetOnUseAsTestText([this](const QString& text) {
+      source_box_->setText(text);
+      run_button_->click();
+    });
+  }
+  return *guess_window_;
+}
+
+void MainWindow::SayWhatTheRunFound(const QString& typed, const Text& text) {
+  status_text_ = text;
+  status_candidates_.clear();
+  if (text.IsEmpty()) {  // the message box has said what there is to say
+    status_line_->SetWholeText({});
+    return;
+  }
+  const bool following = guess_window_ != nullptr && guess_window_->isVisible();
+  QString guess = QString::fromUtf8("猜测：文本太长，按 Ctrl+G 猜测");
+  if (text.Length() <= kMostGuessedAfterRun || following) {
+    status_candidates_ = GuessOriginal(guess_, text);
+    guess = GuessSummary(status_candidates_);
+  }
+  const QString lost = LossSummary(FindGbkLoss(typed.toStdU16String(), kMostNamed));
+  status_line_->SetWholeText(lost.isEmpty() ? guess : lost + QString::fromUtf8("；") + guess);
+  if (following) guess_window_->ListGuess(text, status_candidates_);
+}
+
+void MainWindow::FollowTheSourceBox() {
+  if (guess_window_ == nullptr || !guess_window_->isVisible()) return;
+  const Text text = ReadLineEdit(*source_box_);
+  guess_window_->ListGuess(text,
+                           text.IsEmpty() ? std::vector<Candidate>() : GuessOriginal(guess_, text));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -172,6 +260,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::OnRunClicked() {
+  const int run = ++runs_started_;
+  const QString typed = source_box_->text();
   RowMarks sink(*this);
   RunReport(sink);
   InsertPendingText();
@@ -186,6 +276,7 @@ void MainWindow::OnRunClicked() {
       selections.append(selection);
     }
     result_box_->setExtraSelections(selections);
+    if (run == runs_started_) SayWhatTheRunFound(typed, sink.Source());
   }
   ReleaseFreedMemory();
 }
@@ -202,8 +293,7 @@ void MainWindow::GuessFrom(QWidget* box) {
   } else {
     text = ReadLineEdit(*source_box_);
   }
-  if (guess_window_ == nullptr) guess_window_ = new GuessWindow(guess_, this);
-  guess_window_->ShowGuess(text);
+  MadeGuessWindow().ShowGuess(text);
 }
 
 void MainWindow::ShowContextMenu(QWidget* box, const QPoint& at) {
