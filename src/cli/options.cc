@@ -15,7 +15,7 @@
 namespace quillet {
 namespace {
 
-constexpr char kUsage[] =
+constexpr const char* kUsage = TrLater(
     "Usage: quillet-report [OPTIONS] [--] [TEXT]\n"
     "\n"
     "Prints the report of the test text TEXT: a header line, then the result of each of the\n"
@@ -52,7 +52,7 @@ constexpr char kUsage[] =
     "status 1; with --lines the status is 1 when any line was empty. A bad command line or input\n"
     "that cannot be read exits with 2, and a guess whose language data cannot be used with 3.\n"
     "When the reader of the output goes away (as head does), the program stops quietly with\n"
-    "status 141, as a program that a closed pipe ends.\n";
+    "status 141, as a program that a closed pipe ends.\n");
 
 std::optional<Encoding> EncodingNamed(std::string_view name) {
   if (name == "utf-8" || name == "UTF-8" || name == "utf8") return Encoding::kUtf8;

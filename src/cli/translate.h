@@ -9,6 +9,8 @@ namespace quillet {
 inline constexpr char kReportDomain[] = "quillet-report";
 
 inline const char* Tr(const char* message) { return dgettext(kReportDomain, message); }
+// Marks a message for the catalog where it is written down; Tr translates it where it is used.
+consteval const char* TrLater(const char* message) { return message; }
 // The form for count: "1 character" / "2 characters", as the language counts.
 inline const char* TrN(const char* one, const char* many, unsigned long count) {
   return dngettext(kReportDomain, one, many, count);
