@@ -138,16 +138,18 @@ void GuessWindow::PlaceBeside(const QWidget& other) {
   if (screen == nullptr) return;
   const QRect available = screen->availableGeometry();
   const QRect beside = other.frameGeometry();
+  // This window's frame is not there before it is shown: the other's is the best guess of it.
+  const QSize frame = size() + (beside.size() - other.size());
   constexpr int kGap = 8;
-  QPoint at(beside.right() + kGap, beside.top());  // to its right
-  if (at.x() + width() > available.right()) {
-    at.setX(beside.left() - kGap - width());  // else to its left
-    if (at.x() < available.left()) at = {beside.left(), beside.bottom() + kGap};  // else below
+  QPoint at(beside.right() + 1 + kGap, beside.top());  // to its right
+  if (at.x() + frame.width() > available.right() + 1) {
+    at.setX(beside.left() - kGap - frame.width());  // else to its left
+    if (at.x() < available.left()) at = {beside.left(), beside.bottom() + 1 + kGap};  // else below
   }
   at.setX(std::clamp(at.x(), available.left(),
-                     std::max(available.left(), available.right() - width())));
+                     std::max(available.left(), available.right() + 1 - frame.width())));
   at.setY(std::clamp(at.y(), available.top(),
-                     std::max(available.top(), available.bottom() - height())));
+                     std::max(available.top(), available.bottom() + 1 - frame.height())));
   move(at);
 }
 

@@ -128,7 +128,8 @@ class MainWindow::RowMarks : public TextLayoutSink {
 
 MainWindow::MainWindow(GuessContext guess, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       guess_(std::move(guess)),
       label_(new QLabel(QString::fromUtf8("测试文本："), this)),
       source_box_(new QLineEdit(this)),
