@@ -23,7 +23,9 @@ namespace {
 // message when it cannot start, follow the person's language (gettext domain "quillet").
 constexpr char kDomain[] = "quillet";
 
-const char* Tr(const char* message) { return dgettext(kDomain, message); }
+__attribute__((format_arg(1))) const char* Tr(const char* message) {
+  return dgettext(kDomain, message);
+}
 
 // The exit status when the guess's language data cannot be used, as quillet-report's.
 constexpr int kMissingDataStatus = 3;
