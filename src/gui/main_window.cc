@@ -182,10 +182,7 @@ MainWindow::MainWindow(GuessContext guess, QWidget* parent)
 
   status_line_->setObjectName(QString::fromUtf8("状态行"));
   status_line_->SetOnClick([this] {
-    MadeGuessWindow().ListGuess(status_text_, status_candidates_);
-    MadeGuessWindow().show();
-    MadeGuessWindow().raise();
-    MadeGuessWindow().activateWindow();
+    if (!status_text_.IsEmpty()) MadeGuessWindow().ShowGuess(status_text_);
   });
   follow_timer_->setSingleShot(true);
   follow_timer_->setInterval(kFollowMilliseconds);
@@ -227,20 +224,20 @@ GuessWindow& MainWindow::MadeGuessWindow() {
 
 void MainWindow::SayWhatTheRunFound(const QString& typed, const Text& text) {
   status_text_ = text;
-  status_candidates_.clear();
   if (text.IsEmpty()) {  // the message box has said what there is to say
     status_line_->SetWholeText({});
     return;
   }
   const bool following = guess_window_ != nullptr && guess_window_->isVisible();
-  QString guess = QString::fromUtf8("猜测：文本太长，按 Ctrl+G 猜测");
+  QString guess = QString::fromUtf8("猜测：文本太长，点击此处猜测");
+  std::vector<Candidate> candidates;
   if (text.Length() <= kMostGuessedAfterRun || following) {
-    status_candidates_ = GuessOriginal(guess_, text);
-    guess = GuessSummary(status_candidates_);
+    candidates = GuessOriginal(guess_, text);
+    guess = GuessSummary(candidates);
   }
   const QString lost = LossSummary(FindGbkLoss(typed.toStdU16String(), kMostNamed));
   status_line_->SetWholeText(lost.isEmpty() ? guess : lost + QString::fromUtf8("；") + guess);
-  if (following) guess_window_->ListGuess(text, status_candidates_);
+  if (following) guess_window_->ListGuess(text, candidates);
 }
 
 void MainWindow::FollowTheSourceBox() {

@@ -78,9 +78,8 @@ class MainWindow : public QWidget, private ReportWindow {
   ElidedLabel* status_line_;
   GuessWindow* guess_window_ = nullptr;
   QTimer* follow_timer_;
-  // What the status line says the last run's text most likely was.
+  // The last run's text, which the status line speaks of.
   Text status_text_;
-  std::vector<Candidate> status_candidates_;
   // Runs started so far: a run that ends after a later one began (nested in it) leaves the
   // status line to that one.
   int runs_started_ = 0;
