@@ -91,7 +91,7 @@ fuzz: fuzz-deps
 # Without tests and benchmarks; the package lands in build/.
 package: package-deps
 	@test -f $(PACKAGE_BUILD)/build.ninja || $(CMAKE_GENERATE) -B $(PACKAGE_BUILD) \
-	  -DCMAKE_BUILD_TYPE=Release -DQUILLET_TESTS=OFF -DQUILLET_BENCH=OFF
+	  -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DQUILLET_TESTS=OFF -DQUILLET_BENCH=OFF
 	@cmake --build $(PACKAGE_BUILD)
 	@mkdir -p $(BUILD)
 	@cd $(PACKAGE_BUILD) && cpack -G DEB -B $(CURDIR)/$(BUILD) > cpack.log || { cat cpack.log; exit 1; }

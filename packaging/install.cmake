@@ -17,22 +17,48 @@ if(QUILLET_WINDOW)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT window)
 endif()
 
-# The man pages, compressed as Debian keeps them.
+# The man pages, compressed as Debian keeps them: English in man/man1, each translation in
+# man/LANGUAGE/man1 (packaging/LANGUAGE/).
 set(quillet_man_pages)
-foreach(page quillet.1 quillet-report.1)
-  add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${page}.gz
-    COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/${page} > ${CMAKE_CURRENT_BINARY_DIR}/${page}.gz
-    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${page}
-    VERBATIM)
-  list(APPEND quillet_man_pages ${CMAKE_CURRENT_BINARY_DIR}/${page}.gz)
+foreach(language IN ITEMS en ${QUILLET_LANGUAGES})
+  if(language STREQUAL "en")
+    set(pages ${CMAKE_CURRENT_LIST_DIR})
+    set(man_folder ${CMAKE_INSTALL_MANDIR}/man1)
+  else()
+    set(pages ${CMAKE_CURRENT_LIST_DIR}/${language})
+    set(man_folder ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+  endif()
+  set(compressed_folder ${CMAKE_CURRENT_BINARY_DIR}/man/${language})
+  foreach(page quillet.1 quillet-report.1)
+    add_custom_command(OUTPUT ${compressed_folder}/${page}.gz
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${compressed_folder}
+      COMMAND gzip -9nc ${pages}/${page} > ${compressed_folder}/${page}.gz
+      DEPENDS ${pages}/${page}
+      VERBATIM)
+    list(APPEND quillet_man_pages ${compressed_folder}/${page}.gz)
+  endforeach()
+  install(FILES ${compressed_folder}/quillet-report.1.gz DESTINATION ${man_folder}
+          COMPONENT report)
+  if(QUILLET_WINDOW)
+    install(FILES ${compressed_folder}/quillet.1.gz DESTINATION ${man_folder} COMPONENT window)
+  endif()
 endforeach()
 add_custom_target(man_pages ALL DEPENDS ${quillet_man_pages})
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quillet-report.1.gz
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT report)
-if(QUILLET_WINDOW)
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quillet.1.gz
-          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT window)
-endif()
+
+# The messages' translations (po/), each program's with its package.
+foreach(language IN LISTS QUILLET_LANGUAGES)
+  install(FILES ${CMAKE_BINARY_DIR}/locale/${language}/LC_MESSAGES/quillet-report.mo
+          DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES COMPONENT report)
+  if(QUILLET_WINDOW)
+    install(FILES ${CMAKE_BINARY_DIR}/locale/${language}/LC_MESSAGES/quillet.mo
+            DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES COMPONENT window)
+  endif()
+endforeach()
+
+# quillet-report's completion of its options in bash, found by name when it is first completed.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/quillet-report.bash-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME quillet-report COMPONENT report)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)

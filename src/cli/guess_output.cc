@@ -42,24 +42,22 @@ std::string GuessBlocks(const std::vector<Candidate>& candidates) {
 
 }  // namespace
 
-bool WriteGuess(const GuessContext& context, std::string_view bytes, const Options& options,
-                std::FILE* output, std::FILE* errors) {
+bool WriteGuess(const GuessContext& context, const GuessLimits& limits, std::string_view bytes,
+                const Options& options, bool one_of_lines, std::FILE* output, std::FILE* errors) {
   // The text as the person gave it: UTF-8 (ill-formed bytes as U+FFFD), or GBK read as GBK.
   std::string text =
       options.encoding == Encoding::kGbk ? Utf8FromGbk(Text(bytes)) : codec::ValidUtf8(bytes);
-  const bool empty = text.empty();
-  if (empty) {
+  if (text.empty()) {
     if (options.json) {
       const std::string json = GuessJson(text, bytes, {});
       std::fwrite(json.data(), 1, json.size(), output);
     } else {
       Write(errors, Utf8FromGbk(kEmptyTextMessage), options.encoding);
       std::fputc('\n', errors);
+      if (one_of_lines) Write(output, GuessBlocks({Candidate()}), options.encoding);
     }
     return true;
   }
-  GuessLimits limits;
-  limits.top = static_cast<std::size_t>(options.top);
   if (options.json) {
     const std::string json = GuessJson(text, bytes, GuessOriginal(context, text, limits));
     std::fwrite(json.data(), 1, json.size(), output);

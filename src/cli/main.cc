@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "cli/report_tool.h"
+#include "cli/translate.h"
 #include "guess/forms/file_types.h"
 #include "guess/score/language_data.h"
+#include "platform/messages.h"
 #include "platform/program_setup.h"
 
 namespace {
@@ -24,6 +26,7 @@ std::variant<quillet::GuessContext, std::string> LoadGuessContext() {
 
 int main(int argc, char** argv) {
   quillet::SetUpProgram();
+  quillet::SetUpMessages(quillet::kReportDomain, QUILLET_LOCALE_FOLDER);
   // A reader that closes the pipe early (| head) shows up as a failed write, which ends the
   // run quietly, instead of a signal.
   std::signal(SIGPIPE, SIG_IGN);

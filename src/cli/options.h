@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace quillet {
 
@@ -17,7 +18,10 @@ struct Options {
   bool json = false;
   bool lines = false;
   bool guess = false;
-  int top = 5;  // candidates a guess shows
+  int top = 5;                     // candidates a guess shows
+  std::vector<int> rows;           // the report's rows to show, in order; empty: all
+  std::optional<std::string> key;  // RC4's key, in the input's encoding; absent: the empty key
+  bool list = false;               // the rows and the guess's steps instead of a report
   bool help = false;
   bool version = false;
 };

@@ -2,16 +2,23 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "guess/guess.h"
+#include <algorithm>
+
+#include "gui/candidate_text.h"
+#include "gui/elided_label.h"
 #include "gui/qt_edit_boxes.h"
+#include "gui/tooltip_text.h"
 #include "platform/edge_encoding.h"
 #include "report/run_report.h"
 
@@ -19,11 +26,15 @@ namespace quillet {
 namespace {
 
 enum Column { kResult, kSteps, kScore };
-constexpr int kResultRole = Qt::UserRole;  // the result whole, line breaks included
+constexpr int kResultRole = Qt::UserRole;      // the result whole, line breaks included
+constexpr int kSourceRole = Qt::UserRole + 1;  // the result as the source box takes it
+// What a list item shows of a result at most; the view cuts it to the column's width.
 constexpr int kShownCharacters = 200;
+// Long enough to be seen, short enough not to linger over the next copy.
+constexpr int kNoticeMilliseconds = 1500;
 
 QString Shown(const QString& text) {
-  QString shown = text;
+  QString shown = text.left(kShownCharacters + 1);
   shown.replace(QLatin1Char('\n'), QStringLiteral(" ⏎ "));
   return shown.size() > kShownCharacters ? shown.left(kShownCharacters) + QStringLiteral("…")
                                          : shown;
@@ -34,71 +45,142 @@ QString Shown(const QString& text) {
 GuessWindow::GuessWindow(GuessContext context, QWidget* parent)
     : QWidget(parent, Qt::Window),
       context_(std::move(context)),
-      guessed_(new QLabel(this)),
+      guessed_(new ElidedLabel(this)),
       candidates_(new QTreeWidget(this)),
+      notice_(new QLabel(this)),
+      use_button_(new QPushButton(QString::fromUtf8("用作测试文本"), this)),
       copy_button_(new QPushButton(QString::fromUtf8("复制结果"), this)) {
   setWindowTitle(QString::fromUtf8("猜测原文"));
   setObjectName(QString::fromUtf8("猜测原文"));
   resize(560, 300);
 
-  guessed_->setTextFormat(Qt::PlainText);
   candidates_->setObjectName(QString::fromUtf8("候选列表"));
   candidates_->setColumnCount(3);
   candidates_->setHeaderLabels(
       {QString::fromUtf8("结果"), QString::fromUtf8("步骤"), QString::fromUtf8("分数")});
   candidates_->setRootIsDecorated(false);
   candidates_->setAlternatingRowColors(true);
+  candidates_->setTextElideMode(Qt::ElideRight);
   candidates_->header()->setSectionResizeMode(kResult, QHeaderView::Stretch);
   candidates_->header()->setStretchLastSection(false);
+  use_button_->setObjectName(QString::fromUtf8("按钮用作测试文本"));
   copy_button_->setObjectName(QString::fromUtf8("按钮复制"));
+  notice_->setObjectName(QString::fromUtf8("提示"));
 
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(notice_, 1);
+  buttons->addWidget(use_button_);
+  buttons->addWidget(copy_button_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(guessed_);
   layout->addWidget(candidates_);
-  layout->addWidget(copy_button_, 0, Qt::AlignRight);
+  layout->addLayout(buttons);
 
+  notice_timer_.setSingleShot(true);
+  notice_timer_.setInterval(kNoticeMilliseconds);
+  connect(&notice_timer_, &QTimer::timeout, notice_, &QLabel::clear);
   connect(copy_button_, &QPushButton::clicked, this, &GuessWindow::CopySelectedResult);
+  connect(use_button_, &QPushButton::clicked, this, &GuessWindow::UseSelectedResult);
   connect(candidates_, &QTreeWidget::itemDoubleClicked, this, &GuessWindow::CopySelectedResult);
+  connect(candidates_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    use_button_->setEnabled(item != nullptr && !item->data(kResult, kSourceRole).isNull());
+    copy_button_->setEnabled(item != nullptr);
+  });
   auto* copy = new QShortcut(QKeySequence::Copy, candidates_);
   copy->setContext(Qt::WidgetShortcut);
   connect(copy, &QShortcut::activated, this, &GuessWindow::CopySelectedResult);
+  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 void GuessWindow::ShowGuess(const QString& text) {
-  candidates_->clear();
-  if (text.isEmpty()) {
-    guessed_->setText(ResultBoxString(kEmptyTextMessage));
-  } else {
-    guessed_->setText(Shown(text));
-    const QString as_it_stands = QString::fromUtf8("原文");
-    const QString arrow = QString::fromUtf8(" → ");
-    for (const Candidate& c : GuessOriginal(context_, text.toStdString())) {
-      QStringList steps;
-      for (const std::string& step : c.steps) steps << QString::fromStdString(step);
-      const QString result =
-          QString::fromStdString(c.file_type.empty() ? c.result : "[" + c.file_type + "]");
-      auto* item = new QTreeWidgetItem(candidates_);
-      item->setText(kResult, Shown(result));
-      item->setData(kResult, kResultRole, result);
-      item->setText(kSteps, steps.isEmpty() ? as_it_stands : steps.join(arrow));
-      item->setText(kScore, QString::number(c.score, 'f', 2) +
-                                (c.plausible ? QString::fromUtf8(" 可信") : QString()));
-    }
-    if (candidates_->topLevelItemCount() > 0) {
-      candidates_->setCurrentItem(candidates_->topLevelItem(0));
-    }
-  }
-  candidates_->resizeColumnToContents(kSteps);
-  candidates_->resizeColumnToContents(kScore);
+  ListGuess(text, text.isEmpty() ? std::vector<Candidate>()
+                                 : GuessOriginal(context_, text.toStdString()));
   show();
   raise();
   activateWindow();
 }
 
+void GuessWindow::ListGuess(const QString& text, const std::vector<Candidate>& candidates) {
+  candidates_->clear();
+  notice_->clear();
+  guessed_->SetWholeText(text.isEmpty() ? ResultBoxString(kEmptyTextMessage) : text);
+  for (const Candidate& c : candidates) {
+    const QString result = CandidateResult(c);
+    auto* item = new QTreeWidgetItem(candidates_);
+    item->setText(kResult, Shown(result));
+    item->setData(kResult, kResultRole, result);
+    item->setData(kResult, Qt::ToolTipRole, TooltipText(result));
+    // A file is no text to test.
+    if (c.file_type.empty()) {
+      item->setData(kResult, kSourceRole, QString::fromStdString(c.result));
+    }
+    item->setText(kSteps, CandidateSteps(c));
+    item->setData(kSteps, Qt::ToolTipRole, item->text(kSteps));
+    item->setText(kScore, CandidateScore(c));
+  }
+  if (candidates_->topLevelItemCount() > 0) {
+    candidates_->setCurrentItem(candidates_->topLevelItem(0));
+  } else {
+    use_button_->setEnabled(false);
+    copy_button_->setEnabled(false);
+  }
+  candidates_->resizeColumnToContents(kSteps);
+  candidates_->resizeColumnToContents(kScore);
+  FitTheScreen();
+}
+
+void GuessWindow::SetOnUseAsTestText(std::function<void(const QString&)> use) {
+  use_ = std::move(use);
+}
+
+void GuessWindow::PlaceBeside(const QWidget& other) {
+  const QScreen* screen = other.screen();
+  if (screen == nullptr) return;
+  const QRect available = screen->availableGeometry();
+  const QRect beside = other.frameGeometry();
+  // This window's frame is not there before it is shown: the other's is the best guess of it.
+  const QSize frame = size() + (beside.size() - other.size());
+  constexpr int kGap = 8;
+  QPoint at(beside.right() + 1 + kGap, beside.top());  // to its right
+  if (at.x() + frame.width() > available.right() + 1) {
+    at.setX(beside.left() - kGap - frame.width());  // else to its left
+    if (at.x() < available.left()) at = {beside.left(), beside.bottom() + 1 + kGap};  // else below
+  }
+  at.setX(std::clamp(at.x(), available.left(),
+                     std::max(available.left(), available.right() + 1 - frame.width())));
+  at.setY(std::clamp(at.y(), available.top(),
+                     std::max(available.top(), available.bottom() + 1 - frame.height())));
+  move(at);
+}
+
+void GuessWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FitTheScreen();
+}
+
+void GuessWindow::FitTheScreen() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  const QRect available = screen->availableGeometry();
+  // The frame around the window takes its share of the screen too.
+  const int frame = isVisible() ? frameGeometry().width() - geometry().width() : 0;
+  setMaximumWidth(std::max(minimumWidth(), available.width() - frame));
+  if (width() > maximumWidth()) resize(maximumWidth(), height());
+}
+
 void GuessWindow::CopySelectedResult() {
   const QTreeWidgetItem* item = candidates_->currentItem();
-  if (item != nullptr)
-    QApplication::clipboard()->setText(item->data(kResult, kResultRole).toString());
+  if (item == nullptr) return;
+  QApplication::clipboard()->setText(item->data(kResult, kResultRole).toString());
+  notice_->setText(QString::fromUtf8("已复制"));
+  notice_timer_.start();
+}
+
+void GuessWindow::UseSelectedResult() {
+  const QTreeWidgetItem* item = candidates_->currentItem();
+  if (item == nullptr || item->data(kResult, kSourceRole).isNull() || !use_) return;
+  use_(item->data(kResult, kSourceRole).toString());
 }
 
 }  // namespace quillet

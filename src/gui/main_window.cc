@@ -15,11 +15,14 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextOption>
+#include <QTimer>
 
 #include <limits>
 
 #include "codec/lead_byte.h"
 #include "guess/score/naturalness.h"
+#include "gui/candidate_text.h"
+#include "gui/elided_label.h"
 #include "gui/guess_window.h"
 #include "gui/qt_edit_boxes.h"
 #include "gui/scroll_bar_style.h"
@@ -30,9 +33,18 @@
 namespace quillet {
 namespace {
 
-// The designed client area holds the result box (1, 25, 392 × 320) with a pixel to spare.
+// The designed client area holds the result box (1, 25, 392 × 320) with a pixel to spare; the
+// status line goes under it. The window starts at that size, and cannot be made smaller.
 constexpr int kClientWidth = 394;
 constexpr int kClientHeight = 346;
+constexpr int kStatusLineHeight = 20;
+// The guess after every run, for the status line: a text of a megabyte takes up to a second,
+// about what its report takes; past that only Ctrl+G guesses.
+constexpr std::int32_t kMostGuessedAfterRun = 1 << 20;
+// How long the typing in the source box pauses before an open guess window follows it.
+constexpr int kFollowMilliseconds = 400;
+// The characters GBK lacks that the status line names: enough to recognise, few for one line.
+constexpr std::size_t kMostNamed = 5;
 // How much of a result the marks read: enough to tell text from encoding, and cheap for
 // results of megabytes.
 constexpr std::int32_t kMarkSample = 4096;
@@ -60,14 +72,20 @@ void BlackOnWhite(QWidget& widget) {
 }
 
 // Whether a text reads as natural text, judged on its start.
-bool ReadsNaturally(const LanguageData& language, const Text& text) {
+bool ReadsNaturally(const LanguageData& language, std::string_view utf8) {
+  std::size_t end = std::min<std::size_t>(utf8.size(), kMarkSample);
+  while (end < utf8.size() && (utf8[end] & 0xC0) == 0x80) --end;  // not inside a character
+  return ScoreNaturalness(language, utf8.substr(0, end)).plausible;
+}
+
+// The same of a row's result, GBK.
+bool ResultReadsNaturally(const LanguageData& language, const Text& text) {
   std::int32_t end = std::min(text.Length(), kMarkSample);
   // Not in the middle of a two-byte character.
   std::int32_t at = 0;
   while (at < end) at += codec::IsLeadByte(text[static_cast<std::size_t>(at)]) ? 2 : 1;
-  return ScoreNaturalness(language,
-                          Utf8FromGbk(Text(text.View().substr(0, static_cast<std::size_t>(at)))))
-      .plausible;
+  return ReadsNaturally(language,
+                        Utf8FromGbk(Text(text.View().substr(0, static_cast<std::size_t>(at)))));
 }
 
 }  // namespace
@@ -75,24 +93,30 @@ bool ReadsNaturally(const LanguageData& language, const Text& text) {
 // Lays the run out as text on the window and notes where each row's result goes.
 class MainWindow::RowMarks : public TextLayoutSink {
  public:
-  explicit RowMarks(MainWindow& window) : TextLayoutSink(window), window_(window) {}
+  // typed: the source box's text as typed, which the run reads.
+  RowMarks(MainWindow& window, const QString& typed)
+      : TextLayoutSink(window), window_(window), typed_(typed.toStdString()) {}
 
   Text ReadSourceText() override {
     source_ = TextLayoutSink::ReadSourceText();
     return source_;
   }
+  // The test text of the run.
+  const Text& Source() const { return source_; }
 
   void AddRow(int number, std::string_view label, Text result) override {
     const int length = static_cast<int>(ResultBoxString(result).size());
-    rows_.push_back({window_.box_generation_, window_.box_length_, length,
-                     result.Length() > 0 && ReadsNaturally(window_.guess_.Language(), result)});
+    rows_.push_back(
+        {window_.box_generation_, window_.box_length_, length,
+         result.Length() > 0 && ResultReadsNaturally(window_.guess_.Language(), result)});
     TextLayoutSink::AddRow(number, label, std::move(result));
   }
 
   void EndReport() override {
     if (window_.closed_ || rows_.empty()) return;
-    // A test text that reads naturally itself is no encoding to point at.
-    if (ReadsNaturally(window_.guess_.Language(), source_)) return;
+    // A test text that reads naturally itself is no encoding to point at; it is judged as
+    // typed, characters GBK lacks included.
+    if (ReadsNaturally(window_.guess_.Language(), typed_)) return;
     for (const Row& row : rows_) {
       if (row.plausible && row.generation == window_.box_generation_) {
         window_.marks_.push_back({row.start, row.length});
@@ -109,38 +133,43 @@ class MainWindow::RowMarks : public TextLayoutSink {
   };
 
   MainWindow& window_;
+  std::string typed_;
   Text source_;
   std::vector<Row> rows_;
 };
 
 MainWindow::MainWindow(GuessContext guess, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       guess_(std::move(guess)),
       label_(new QLabel(QString::fromUtf8("测试文本："), this)),
       source_box_(new QLineEdit(this)),
       run_button_(new QPushButton(QString::fromUtf8("运行"), this)),
       result_box_(new QPlainTextEdit(QString::fromUtf8(kIntroduction), this)),
+      status_line_(new ElidedLabel(this)),
+      follow_timer_(new QTimer(this)),
       pump_([this] { InsertPendingText(); }) {
   setWindowTitle(QString::fromUtf8("Quillet 写软件找Marrowby"));
-  setFixedSize(kClientWidth, kClientHeight);
+  setMinimumSize(kClientWidth, kClientHeight + kStatusLineHeight);
+  resize(minimumSize());
 
   label_->setObjectName(QString::fromUtf8("标签1"));
-  label_->setGeometry(3, 0, 56, 24);
 
   source_box_->setObjectName(QString::fromUtf8("编辑框源文本"));
-  source_box_->setGeometry(61, 0, 251, 24);
   source_box_->setFont(EditBoxFont());
   source_box_->setMaxLength(std::numeric_limits<int>::max());  // the design sets no limit
   BlackOnWhite(*source_box_);
 
   run_button_->setObjectName(QString::fromUtf8("按钮加密"));
-  run_button_->setGeometry(320, 1, 64, 24);
+  run_button_->setDefault(true);
   connect(run_button_, &QPushButton::clicked, this, &MainWindow::OnRunClicked);
+  connect(source_box_, &QLineEdit::returnPressed, run_button_, &QPushButton::click);
 
   result_box_->setObjectName(QString::fromUtf8("编辑框结果文本"));
-  result_box_->setGeometry(1, 25, 392, 320);
   result_box_->setFont(EditBoxFont());
+  // Tab leaves the box, as it leaves the others; the box takes every other key.
+  result_box_->setTabChangesFocus(true);
   result_box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   result_box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   result_box_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -160,6 +189,75 @@ MainWindow::MainWindow(GuessContext guess, QWidget* parent)
   }
   auto* guess_shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
   connect(guess_shortcut, &QShortcut::activated, this, [this] { GuessFrom(focusWidget()); });
+  setTabOrder(source_box_, run_button_);
+  setTabOrder(run_button_, result_box_);
+
+  status_line_->setObjectName(QString::fromUtf8("状态行"));
+  status_line_->SetOnClick([this] {
+    if (!status_text_.isEmpty()) MadeGuessWindow().ShowGuess(status_text_);
+  });
+  follow_timer_->setSingleShot(true);
+  follow_timer_->setInterval(kFollowMilliseconds);
+  connect(follow_timer_, &QTimer::timeout, this, &MainWindow::FollowTheSourceBox);
+  connect(source_box_, &QLineEdit::textEdited, this, [this] {
+    if (guess_window_ != nullptr && guess_window_->isVisible()) follow_timer_->start();
+  });
+  LayOut();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayOut();
+}
+
+// The designed places at the designed size; what the window gains goes to the source box's
+// width and the result box's width and height, and the button keeps to the right edge.
+void MainWindow::LayOut() {
+  const int wider = width() - kClientWidth;
+  const int result_height = height() - kStatusLineHeight - 26;
+  label_->setGeometry(3, 0, 56, 24);
+  source_box_->setGeometry(61, 0, 251 + wider, 24);
+  run_button_->setGeometry(320 + wider, 1, 64, 24);
+  result_box_->setGeometry(1, 25, 392 + wider, result_height);
+  status_line_->setGeometry(3, height() - kStatusLineHeight, width() - 6, kStatusLineHeight);
+}
+
+GuessWindow& MainWindow::MadeGuessWindow() {
+  if (guess_window_ == nullptr) {
+    guess_window_ = new GuessWindow(guess_, this);
+    guess_window_->PlaceBeside(*this);
+    guess_window_->SetOnUseAsTestText([this](const QString& text) {
+      source_box_->setText(text);
+      run_button_->click();
+    });
+  }
+  return *guess_window_;
+}
+
+void MainWindow::SayWhatTheRunFound(const QString& typed, const Text& text) {
+  // The guess reads the text as typed, characters GBK lacks included.
+  status_text_ = text.IsEmpty() ? QString() : typed;
+  if (text.IsEmpty()) {  // the message box has said what there is to say
+    status_line_->SetWholeText({});
+    return;
+  }
+  const bool following = guess_window_ != nullptr && guess_window_->isVisible();
+  QString guess = QString::fromUtf8("猜测：文本太长，点击此处猜测");
+  std::vector<Candidate> candidates;
+  if (text.Length() <= kMostGuessedAfterRun || following) {
+    candidates = GuessOriginal(guess_, typed.toStdString());
+    guess = GuessSummary(candidates);
+  }
+  const QString lost = LossSummary(FindGbkLoss(typed.toStdU16String(), kMostNamed));
+  status_line_->SetWholeText(lost.isEmpty() ? guess : lost + QString::fromUtf8("；") + guess);
+  if (following) guess_window_->ListGuess(typed, candidates);
+}
+
+void MainWindow::FollowTheSourceBox() {
+  if (guess_window_ == nullptr || !guess_window_->isVisible()) return;
+  const QString text = source_box_->text();
+  guess_window_->ListGuess(
+      text, text.isEmpty() ? std::vector<Candidate>() : GuessOriginal(guess_, text.toStdString()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -173,7 +271,9 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::OnRunClicked() {
-  RowMarks sink(*this);
+  const int run = ++runs_started_;
+  const QString typed = source_box_->text();
+  RowMarks sink(*this, typed);
   RunReport(sink);
   InsertPendingText();
   if (!closed_) {
@@ -187,6 +287,7 @@ void MainWindow::OnRunClicked() {
       selections.append(selection);
     }
     result_box_->setExtraSelections(selections);
+    if (run == runs_started_) SayWhatTheRunFound(typed, sink.Source());
   }
   ReleaseFreedMemory();
 }
@@ -203,8 +304,7 @@ void MainWindow::GuessFrom(QWidget* box) {
   } else {
     text = source_box_->text();
   }
-  if (guess_window_ == nullptr) guess_window_ = new GuessWindow(guess_, this);
-  guess_window_->ShowGuess(text);
+  MadeGuessWindow().ShowGuess(text);
 }
 
 void MainWindow::ShowContextMenu(QWidget* box, const QPoint& at) {

@@ -9,22 +9,29 @@
 #include "report/report_window.h"
 
 class QCloseEvent;
+class QResizeEvent;
 class QShowEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPoint;
 class QPushButton;
+class QTimer;
 
 namespace quillet {
 
+class ElidedLabel;
 class GuessWindow;
 
 // The program's one window: a label, the one-line source box, the run button and the result
-// box, at their designed places in a fixed client area. A click on the button runs a report,
-// after which the results that read as natural text, where the test text does not, are marked.
-// Ctrl+G, or "猜测原文" in either box's context menu, guesses what a text was before it was
-// encoded. While the window lives, PumpEvents hands pending events to Qt.
+// box, at their designed places when the window has its designed size, where it starts and
+// which is its least; the boxes grow with the window. A click on the button (or Enter in the
+// source box) runs a report, after which the results that read as natural text, where the test
+// text does not, are marked, and the status line under the result box gives the best guess of
+// what the text was (a click on it opens the guess) and the characters GBK lacks that became
+// "?". Ctrl+G, or "猜测原文" in either box's context menu, guesses what a text was before it
+// was encoded; the guess's window then follows the source box and each run. While the window
+// lives, PumpEvents hands pending events to Qt.
 class MainWindow : public QWidget, private ReportWindow {
  public:
   explicit MainWindow(GuessContext guess, QWidget* parent = nullptr);
@@ -32,6 +39,7 @@ class MainWindow : public QWidget, private ReportWindow {
   QLineEdit* SourceBox() const { return source_box_; }
   QPlainTextEdit* ResultBox() const { return result_box_; }
   QPushButton* RunButton() const { return run_button_; }
+  ElidedLabel* StatusLine() const { return status_line_; }
   // Null until the first guess.
   GuessWindow* Guesses() const { return guess_window_; }
 
@@ -41,6 +49,7 @@ class MainWindow : public QWidget, private ReportWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   class RowMarks;
@@ -48,6 +57,12 @@ class MainWindow : public QWidget, private ReportWindow {
   void OnRunClicked();
   void InsertPendingText();
   void ShowContextMenu(QWidget* box, const QPoint& at);
+  void LayOut();
+  GuessWindow& MadeGuessWindow();
+  // The status line and an open guess window after a run of text, typed as typed.
+  void SayWhatTheRunFound(const QString& typed, const Text& text);
+  // An open guess window guesses the source box's text once the typing pauses.
+  void FollowTheSourceBox();
 
   // What a run does to the window.
   Text ReadSourceText() override;
@@ -60,7 +75,14 @@ class MainWindow : public QWidget, private ReportWindow {
   QLineEdit* source_box_;
   QPushButton* run_button_;
   QPlainTextEdit* result_box_;
+  ElidedLabel* status_line_;
   GuessWindow* guess_window_ = nullptr;
+  QTimer* follow_timer_;
+  // The last run's text as typed, which the status line speaks of.
+  QString status_text_;
+  // Runs started so far: a run that ends after a later one began (nested in it) leaves the
+  // status line to that one.
+  int runs_started_ = 0;
   // What the run appended since events were last processed. Nobody can see or touch the box in
   // between, and Qt lays out the end of the box on every insertion: inserting a row of
   // megabytes that a later row pushes out of view would only be laid out in vain.

@@ -16,8 +16,15 @@
 namespace quillet {
 namespace {
 
+// A row as written down: a plain function, so that the table is a constant.
+struct RowEntry {
+  int number;
+  const char* label;
+  Text (*transform)(Text& source);
+};
+
 // Labels are GBK; each comment gives the label as it reads.
-constexpr ReportRow kRows[] = {
+constexpr RowEntry kRows[] = {
     {1, "RC4\xBC\xD3\xC3\xDC",  // RC4加密
      [](Text& s) { return Rc4Encrypt(s, Text()); }},
     {2, "RC4\xBD\xE2\xC3\xDC",  // RC4解密
@@ -86,9 +93,26 @@ constexpr ReportRow kRows[] = {
      [](Text& s) { return Utf8ToGb2312(s); }},
 };
 
+std::vector<ReportRow> RowsOfTable() {
+  std::vector<ReportRow> rows;
+  for (const RowEntry& row : kRows) rows.push_back({row.number, row.label, row.transform});
+  return rows;
+}
+
 }  // namespace
 
-std::span<const ReportRow> StandardReportRows() { return kRows; }
+// Made on first use, so that no static of another file can see them unmade.
+std::span<const ReportRow> StandardReportRows() {
+  static const std::vector<ReportRow> rows = RowsOfTable();
+  return rows;
+}
+
+std::vector<ReportRow> ReportRowsWithRc4Key(const Text& key) {
+  std::vector<ReportRow> rows = RowsOfTable();
+  rows[0].transform = [key](Text& s) { return Rc4Encrypt(s, key); };
+  rows[1].transform = [key](Text& s) { return Rc4Decrypt(s, key); };
+  return rows;
+}
 
 Text LabelLine(int number, std::string_view label) {
   constexpr int kLastRow = 27;

@@ -48,6 +48,39 @@ TEST(OptionsTest, ReadsEachOptionInEitherSpellingAndTheText) {
   EXPECT_EQ(std::get<Options>(ParseOptions(Arguments{"--guess", "--top=1000"})).top, 1000);
 }
 
+TEST(OptionsTest, RowsKeyAndList) {
+  struct Case {
+    Arguments arguments;
+    std::vector<int> rows;
+  };
+  for (const Case& c : {
+           Case{{"--rows=4"}, {4}},
+           Case{{"--rows=4,8,13-14"}, {4, 8, 13, 14}},
+           Case{{"--rows", "27,1,1-2"}, {1, 2, 27}},  // once each, in the report's order
+           Case{{"--rows=1-27"},
+                []() {
+                  std::vector<int> all;
+                  for (int row = 1; row <= 27; ++row) all.push_back(row);
+                  return all;
+                }()},
+           Case{{"--rows=9", "--rows=3"}, {3}},
+           Case{{"ab"}, {}},
+       }) {
+    const auto parsed = ParseOptions(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
+    EXPECT_EQ(std::get<Options>(parsed).rows, c.rows) << c.arguments[0];
+  }
+  EXPECT_EQ(std::get<Options>(ParseOptions(Arguments{"--key=Key", "ab"})).key, "Key");
+  EXPECT_EQ(std::get<Options>(ParseOptions(Arguments{"--key", "-x", "ab"})).key, "-x");
+  // "--key=" is the empty key, and takes nothing after it.
+  const Options empty_key = std::get<Options>(ParseOptions(Arguments{"--key=", "ab"}));
+  EXPECT_EQ(empty_key.key, "");
+  EXPECT_EQ(empty_key.text, "ab");
+  EXPECT_EQ(std::get<Options>(ParseOptions(Arguments{"--", "--key="})).text, "--key=");
+  EXPECT_FALSE(std::get<Options>(ParseOptions(Arguments{"ab"})).key);
+  EXPECT_TRUE(std::get<Options>(ParseOptions(Arguments{"--list", "--json"})).list);
+}
+
 TEST(OptionsTest, ABadCommandLineSaysWhatIsWrong) {
   struct Case {
     Arguments arguments;
@@ -70,6 +103,16 @@ TEST(OptionsTest, ABadCommandLineSaysWhatIsWrong) {
            Case{{"--guess", "--top=x"}, "--top: 'x' is not a whole number from 1 to 1000"},
            Case{{"--guess", "--top=3x"}, "--top: '3x' is not a whole number"},
            Case{{"--guess", "--top"}, "--top needs a value"},
+           Case{{"--rows=0", "ab"}, "--rows: '0' is neither a row from 1 to 27 nor a range"},
+           Case{{"--rows=28"}, "'28' is neither a row"},
+           Case{{"--rows=5-3"}, "'5-3' is neither a row"},
+           Case{{"--rows=4,,5"}, "'' is neither a row"},
+           Case{{"--rows=4-"}, "'4-' is neither a row"},
+           Case{{"--rows=x"}, "'x' is neither a row"},
+           Case{{"--rows"}, "--rows needs a value"},
+           Case{{"--rows=4", "--guess", "ab"}, "does not go with"},
+           Case{{"--list", "ab"}, "--list takes no TEXT"},
+           Case{{"--list=1"}, "--list takes no value"},
        }) {
     const auto parsed = ParseOptions(c.arguments);
     ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.complaint;
@@ -79,8 +122,8 @@ TEST(OptionsTest, ABadCommandLineSaysWhatIsWrong) {
 }
 
 TEST(OptionsTest, TheHelpNamesEveryOption) {
-  for (const char* option :
-       {"--encoding=utf-8", "--encoding=gbk", "--json", "--lines", "--version", "--help", "--  "}) {
+  for (const char* option : {"--encoding=utf-8", "--encoding=gbk", "--json", "--lines", "--version",
+                             "--help", "--  ", "--rows=LIST", "--key=KEY", "--list", "141"}) {
     EXPECT_NE(Usage().find(option), std::string_view::npos) << option;
   }
 }

@@ -26,10 +26,13 @@ check "bad option status" "2" "$?"
 check "version" "quillet-report" "$("$report" --version | cut -d' ' -f1)"
 check "JSON rows" "27" "$("$report" --json ab | grep -o '"row":' | wc -l)"
 
-# A reader that goes away after one line: the run stops at once, quietly, and what it wrote is
-# whole lines of JSON.
+# A reader that goes away after one line: the run stops at once, quietly, with the status of a
+# closed pipe, and what it wrote is whole lines of JSON.
 errors=$(mktemp)
-first=$(yes ab | head -n 100000 | "$report" --lines --json 2>"$errors" | head -n 1)
+yes ab | head -n 100000 | "$report" --lines --json 2>"$errors" | head -n 1 >"$errors.first"
+check "broken pipe: quillet-report's status" "141" "${PIPESTATUS[2]}"
+first=$(cat "$errors.first")
+rm -f "$errors.first"
 check "broken pipe: nothing on standard error" "" "$(cat "$errors")"
 case $first in
   '{"header":"      Quillet 写软件找Marrowby","text":"ab",'*) ;;

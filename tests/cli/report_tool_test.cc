@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "guess/forms/step_names.h"
 #include "guess/test_language.h"
+#include "platform/edge_encoding.h"
 #include "report/run_report.h"
+#include "transforms/rc4_encrypt.h"
 
 namespace quillet {
 namespace {
@@ -210,6 +213,128 @@ TEST(ReportToolTest, GuessGivesTheCandidatesBestFirstAsTextOrJson) {
   const ToolRun empty = RunTool({"--guess", ""});
   EXPECT_EQ(empty.status, 1);
   EXPECT_EQ(empty.err, "请输入测试文本！！\n");
+}
+
+// The text report's row of a number: its result and label line.
+std::string RowOf(const std::string& report, int row) {
+  std::size_t start = report.find("\r\n") + 2;
+  for (int k = 1; k < row; ++k) {
+    const ReportRow& before = StandardReportRows()[static_cast<std::size_t>(k - 1)];
+    start = report.find(Utf8FromGbk(LabelLine(before.number, before.label)), start) +
+            Utf8FromGbk(LabelLine(before.number, before.label)).size();
+  }
+  const ReportRow& it = StandardReportRows()[static_cast<std::size_t>(row - 1)];
+  const std::string label = Utf8FromGbk(LabelLine(it.number, it.label));
+  return report.substr(start, report.find(label, start) + label.size() - start);
+}
+
+TEST(ReportToolTest, RowsShowTheHeaderAndThoseRowsAsTheWholeReportHasThem) {
+  const ToolRun four = RunTool({"--rows=4", "%D6%D0%CE%C4"});
+  EXPECT_EQ(four.status, 0);
+  EXPECT_EQ(four.out, std::string(kHeaderUtf8) + "中文  URL解码GBK\r\n");
+  // Rows after 2 and 8 see the text those rows cleaned, shown or not.
+  for (const char* text : {"x,y z",
+                           "1, 2,\xE3\x80\x80"
+                           "3",
+                           "YW Jj"}) {
+    const std::string whole = RunTool({text}).out;
+    EXPECT_EQ(RunTool({"--rows=27,9,3-4", text}).out,
+              kHeaderUtf8 + RowOf(whole, 3) + RowOf(whole, 4) + RowOf(whole, 9) + RowOf(whole, 27))
+        << text;
+  }
+  const nlohmann::json json =
+      nlohmann::json::parse(RunTool({"--json", "--rows=8,13-14", "YWJj"}).out);
+  ASSERT_EQ(json["rows"].size(), 3u);
+  EXPECT_EQ(json["rows"][0]["row"], 8);
+  EXPECT_EQ(json["rows"][0]["result"], "abc");
+  EXPECT_EQ(json["rows"][2]["row"], 14);
+  // Each line of --lines, an empty one too.
+  const ToolRun lines = RunTool({"--lines", "--rows=4"}, "%41\n\n%42\n");
+  EXPECT_EQ(lines.status, 1);
+  EXPECT_EQ(lines.out, std::string(kHeaderUtf8) + "A  URL解码GBK\r\n" + kHeaderUtf8 + kHeaderUtf8 +
+                           "B  URL解码GBK\r\n");
+}
+
+TEST(ReportToolTest, AKeyEnciphersRowsOneAndTwoAndTheGuessesRc4Step) {
+  const ToolRun keyed = RunTool({"--key=Key", "--rows=1", "ab"});
+  EXPECT_EQ(keyed.status, 0);
+  EXPECT_EQ(keyed.out, kHeaderUtf8 + Utf8FromGbk(Rc4Encrypt("ab", "Key")) + "  RC4加密\r\n");
+  EXPECT_NE(keyed.out, RunTool({"--rows=1", "ab"}).out);
+  // The rest of the report is as without a key, and the empty key is the default.
+  EXPECT_EQ(RunTool({"--key=Key", "--rows=3-27", "ab"}).out, RunTool({"--rows=3-27", "ab"}).out);
+  EXPECT_EQ(RunTool({"--key=", "ab"}).out, RunTool({"ab"}).out);
+  // The key is given in the input's encoding: 中 in UTF-8 or in GBK is the same key.
+  EXPECT_EQ(RunTool({"--key=中", "--rows=1", "ab"}).out,
+            Utf8FromGbk(Text(RunTool({"--encoding=gbk", "--key=\xD6\xD0", "--rows=1", "ab"}).out)));
+
+  const std::string list = Utf8FromGbk(Rc4Encrypt(GbkFromUtf8("中文"), "Key"));
+  const nlohmann::json guess =
+      nlohmann::json::parse(RunTool({"--guess", "--json", "--key=Key", list}).out);
+  EXPECT_EQ(guess["candidates"][0]["result"], "中文");
+  EXPECT_EQ(guess["candidates"][0]["steps"], nlohmann::json({"RC4解密"}));
+  const nlohmann::json unkeyed = nlohmann::json::parse(RunTool({"--guess", "--json", list}).out);
+  EXPECT_NE(unkeyed["candidates"][0]["result"], "中文");
+}
+
+TEST(ReportToolTest, ListGivesTheRowsAndTheGuesssSteps) {
+  const ToolRun text = RunTool({"--list"});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_NE(text.out.find("   1  RC4加密\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("  27  utf8到gb2312\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("      BASE64URL解码UTF8\n"), std::string::npos) << text.out;
+
+  const nlohmann::json json = nlohmann::json::parse(RunTool({"--list", "--json"}).out);
+  ASSERT_EQ(json["rows"].size(), 27u);
+  for (std::size_t i = 0; i < 27; ++i) {
+    EXPECT_EQ(json["rows"][i]["row"], i + 1);
+    EXPECT_EQ(json["rows"][i]["label"], Utf8FromGbk(StandardReportRows()[i].label));
+  }
+  const std::vector<std::string> steps = StepNames();
+  ASSERT_EQ(json["steps"].size(), steps.size());
+  for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(json["steps"][i], steps[i]);
+}
+
+TEST(ReportToolTest, SaysWhichCharactersBecameQuestionMarksAndWhenTheInputIsNoUtf8) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    std::string input;
+    std::string said;  // empty: nothing on standard error
+  };
+  for (const Case& c : {
+           Case{{"a😀b한😀"},
+                "",
+                "quillet-report: 3 characters that GBK lacks became \"?\": "
+                "😀 U+1F600, 한 U+D55C\n"},
+           Case{{}, "한\n", "quillet-report: 1 character that GBK lacks became \"?\": 한 U+D55C\n"},
+           Case{{"中文 a? €"}, "", ""}, Case{{"--encoding=gbk", "\xAA\xFF"}, "", ""},
+           Case{{}, "\xD6\xD0\xCE\xC4\n", "--encoding=gbk"},
+           Case{{"--json"}, "\xD6\xD0", "--encoding=gbk"},
+           Case{{"--lines"},
+                "ok\n한\n\xD6\xD0\n\xCE\xC4\n",
+                "quillet-report: line 2: 1 character that GBK lacks became \"?\": 한 U+D55C\n"
+                "quillet-report: line 3 is not UTF-8, and its malformed bytes became \"?\"; if "
+                "the input is GBK, give --encoding=gbk\n"},  // the hint once
+       }) {
+    const ToolRun run = RunTool(c.arguments, c.input);
+    EXPECT_EQ(run.status, 0);
+    if (c.said.empty() || c.said.starts_with("quillet-report:")) {
+      EXPECT_EQ(run.err, c.said);
+    } else {
+      EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    }
+  }
+  const std::vector<std::string_view> many(1, std::string_view("😀😁😂😃😄😅😆😇😈😉"));
+  EXPECT_NE(RunTool(many).err.find("😇 U+1F607 ...\n"), std::string::npos)
+      << "the first eight, then an ellipsis";
+}
+
+TEST(ReportToolTest, EachLineHasItsGuessBlocksAnEmptyOneToo) {
+  const ToolRun run = RunTool({"--guess", "--lines", "--top=1"}, "ab\n\n1tDOxA==\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 9) << run.out;
+  EXPECT_NE(run.out.find("\nab\n\n0.00  原文\n\n\n0."), std::string::npos) << run.out;
+  EXPECT_TRUE(run.out.ends_with("BASE64解码\n中文\n\n")) << run.out;
+  EXPECT_EQ(run.err, "请输入测试文本！！\n");
 }
 
 TEST(ReportToolTest, VersionPrintsTheProjectsVersion) {

@@ -5,11 +5,14 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
+#include "guess/forms/step_names.h"
 #include "guess/test_language.h"
 #include "platform/edge_encoding.h"
 #include "transforms/base64_encode.h"
+#include "transforms/rc4_encrypt.h"
 
 namespace quillet {
 namespace {
@@ -130,6 +133,39 @@ TEST(GuessTest, TheSearchIsBoundedWhateverTheText) {
     }
     EXPECT_LE(decodings.size(), limits.max_texts);
     EXPECT_LE(bytes, std::max<std::size_t>(1 << 20, limits.max_bytes_factor * text.size()));
+  }
+}
+
+// quillet-report --list shows the names: every step a guess gives is among them, once.
+TEST(GuessTest, EveryStepACandidateNamesIsListed) {
+  const std::vector<std::string> listed = StepNames();
+  EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()).size(), listed.size());
+  EXPECT_EQ(listed.front(), "RC4解密");  // the report's rows first, in their order
+  GuessLimits every;
+  every.top = 1000;
+  for (const char* text :
+       {"%D6%D0%CE%C4", "%a4%a4%a4%e5", "5Lit5paH", "1tDOxA==", "e4b8ade69687", "a+%E4%B8%AD",
+        "b'\\xe4\\xb8\\xad'", "=E4=B8=AD", "a &#20013; b", "\\u4e2d", "=?UTF-8?B?5Lit?=", "涓枃",
+        "ä¸­æ–‡", "xn--fiq228c", "+Ti1lhw-", "H4sIAAAAAAACA3uyY+2zae3Ptna/WD8VAAB5s0gMAAAA"}) {
+    for (const Candidate& c : GuessOriginal(StandardGuessContext(), text, every)) {
+      for (const std::string& step : c.steps) {
+        EXPECT_NE(std::find(listed.begin(), listed.end(), step), listed.end())
+            << step << " (from " << text << ") is not listed";
+      }
+    }
+  }
+}
+
+TEST(GuessTest, TheRc4StepDeciphersUnderTheGivenKey) {
+  const std::string list(Rc4Encrypt(GbkFromUtf8("中文测试"), Text("Key")).View());
+  GuessLimits keyed;
+  keyed.rc4_key = "Key";
+  const std::vector<Candidate> under_key = GuessOriginal(StandardGuessContext(), list, keyed);
+  ASSERT_FALSE(under_key.empty());
+  EXPECT_EQ(under_key.front().result, "中文测试");
+  EXPECT_EQ(StepsOf(under_key.front()), "RC4解密");
+  for (const Candidate& c : GuessOriginal(StandardGuessContext(), list)) {
+    EXPECT_NE(c.result, "中文测试");  // the empty key, the report's, reads something else
   }
 }
 

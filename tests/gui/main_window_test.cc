@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -13,10 +14,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "guess/test_language.h"
+#include "gui/elided_label.h"
 #include "gui/guess_window.h"
 #include "gui/qt_edit_boxes.h"
 #include "report/fake_window.h"
@@ -85,7 +89,7 @@ TEST_F(MainWindowTest, OpensWithTheDesignedControlsAndTexts) {
   EXPECT_EQ(button_->geometry(), QRect(320, 1, 64, 24));
   EXPECT_EQ(result_->geometry(), QRect(1, 25, 392, 320));
   EXPECT_TRUE(window_.rect().contains(result_->geometry()));
-  EXPECT_EQ(window_.minimumSize(), window_.maximumSize());  // a fixed client area
+  EXPECT_EQ(window_.minimumSize(), window_.size());  // it starts at its least size
 
   EXPECT_EQ(source_->font().pixelSize(), 16);
   EXPECT_EQ(result_->font().pixelSize(), 16);
@@ -289,6 +293,144 @@ TEST_F(MainWindowTest, ClosingTheWindowDuringARunEndsItWithoutTouchingTheWindow)
   EXPECT_FALSE(window_.isVisible());
   const std::vector<Text> rows = ReportRows("ab");
   EXPECT_EQ(Shown(), AsShown(TextJoin(kReportHeader, rows[0], rows[1])));  // none after close
+}
+
+TEST_F(MainWindowTest, TheWindowGrowsFromItsDesignedSizeAndTheBoxesWithIt) {
+  const QSize designed = window_.size();
+  const QRect status = window_.StatusLine()->geometry();
+  EXPECT_EQ(status.top(), 346);  // under the designed client area
+  EXPECT_EQ(status.bottom(), designed.height() - 1);
+  EXPECT_LT(window_.minimumSize().width(), window_.maximumSize().width());
+
+  window_.resize(900, 700);
+  const int wider = 900 - 394;
+  EXPECT_EQ(label_->geometry(), QRect(3, 0, 56, 24));
+  EXPECT_EQ(source_->geometry(), QRect(61, 0, 251 + wider, 24));
+  EXPECT_EQ(button_->geometry(), QRect(320 + wider, 1, 64, 24));
+  EXPECT_EQ(result_->geometry(), QRect(1, 25, 392 + wider, 700 - 46));
+  EXPECT_EQ(window_.StatusLine()->geometry().bottom(), 699);
+  EXPECT_TRUE(window_.rect().contains(result_->geometry()));
+  // A long result is fewer lines in the wider box: row 3, 900 characters.
+  source_->setText(QString(300, QLatin1Char('x')));
+  Click();
+  const auto row_3_lines = [this] {
+    const QTextBlock block = result_->document()->findBlockByNumber(3);
+    result_->document()->documentLayout()->blockBoundingRect(block);  // laid out now
+    return block.layout()->lineCount();
+  };
+  const int wide_lines = row_3_lines();
+  window_.resize(designed);
+  EXPECT_EQ(result_->geometry(), QRect(1, 25, 392, 320));
+  EXPECT_GT(row_3_lines(), wide_lines + 2);
+
+  window_.resize(200, 100);  // no smaller than designed
+  EXPECT_EQ(window_.size(), designed);
+}
+
+TEST_F(MainWindowTest, EnterInTheSourceBoxRunsAndTabLeavesTheResultBox) {
+  QApplication::setActiveWindow(&window_);
+  source_->setFocus();
+  QTest::keyClicks(source_, QStringLiteral("ab"));
+  QTest::keyClick(source_, Qt::Key_Return);
+  EXPECT_EQ(Shown(), AsShown(Report("ab")));
+  EXPECT_TRUE(button_->isDefault());
+
+  // Tab: the source box, the button, the result box, and out again, which keeps its text.
+  source_->setFocus();
+  QTest::keyClick(source_, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), button_);
+  QTest::keyClick(button_, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), result_);
+  QTest::keyClick(result_, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), result_);
+  EXPECT_EQ(Shown(), AsShown(Report("ab")));
+  EXPECT_FALSE(result_->isReadOnly());
+}
+
+TEST_F(MainWindowTest, TheStatusLineGivesTheBestGuessAfterARunAndOpensItOnAClick) {
+  ElidedLabel* status = window_.StatusLine();
+  source_->setText(QStringLiteral("%D6%D0%CE%C4"));
+  Click();
+  EXPECT_TRUE(status->WholeText().startsWith(QString::fromUtf8("猜测：中文（URL解码GBK，0.")))
+      << status->WholeText().toStdString();
+  EXPECT_EQ(Shown(), AsShown(Report("%D6%D0%CE%C4")));                      // the report as it was
+  EXPECT_TRUE(status->text().startsWith(QString::fromUtf8("猜测：中文")));  // shown, not cut there
+
+  EXPECT_EQ(window_.Guesses(), nullptr);
+  QTest::mouseClick(status, Qt::LeftButton);
+  ASSERT_NE(window_.Guesses(), nullptr);
+  EXPECT_TRUE(window_.Guesses()->isVisible());
+  EXPECT_EQ(window_.Guesses()->Candidates()->topLevelItem(0)->text(0), QString::fromUtf8("中文"));
+
+  source_->setText(QStringLiteral("q7Zx2kVw"));  // reads as nothing
+  Click();
+  EXPECT_EQ(status->WholeText(), QString::fromUtf8("猜测：没有读来自然的结果"));
+
+  // Characters GBK lacks: how many became "?", and which.
+  source_->setText(QString::fromUtf8("a😀b한😀"));
+  Click();
+  EXPECT_TRUE(status->WholeText().startsWith(
+      QString::fromUtf8("3 个字符 GBK 里没有，成了“?”：😀 U+1F600、한 U+D55C；猜测：")))
+      << status->WholeText().toStdString();
+  EXPECT_EQ(Shown(), AsShown(Report("a?b??")));
+
+  source_->clear();
+  QTimer::singleShot(0, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box != nullptr) box->button(QMessageBox::Ok)->click();
+  });
+  Click();
+  EXPECT_TRUE(status->WholeText().isEmpty());
+}
+
+TEST_F(MainWindowTest, TheGuessWindowFollowsEachRunAndTheSourceBox) {
+  source_->setText(QStringLiteral("%D6%D0%CE%C4"));
+  window_.GuessFrom(source_);
+  GuessWindow* guesses = window_.Guesses();
+  ASSERT_NE(guesses, nullptr);
+  const QTreeWidget* list = guesses->Candidates();
+
+  source_->setText(QStringLiteral("JUU0JUI4JUFEJUU2JTk2JTg3"));
+  Click();
+  EXPECT_EQ(guesses->Guessed()->WholeText(), QStringLiteral("JUU0JUI4JUFEJUU2JTk2JTg3"));
+  EXPECT_EQ(list->topLevelItem(0)->text(1), QString::fromUtf8("BASE64解码 → URL解码UTF8"));
+
+  // Typing: once it pauses, the window guesses what the box holds.
+  QApplication::setActiveWindow(&window_);
+  source_->setFocus();
+  source_->clear();
+  QTest::keyClicks(source_, QStringLiteral("5Lit5paH"));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [guesses] { return guesses->Guessed()->WholeText() == QStringLiteral("5Lit5paH"); }));
+  EXPECT_EQ(list->topLevelItem(0)->text(0), QString::fromUtf8("中文"));
+
+  // Closed, it follows nothing.
+  guesses->close();
+  source_->setText(QStringLiteral("%D6%D0"));
+  Click();
+  EXPECT_FALSE(guesses->isVisible());
+  EXPECT_EQ(guesses->Guessed()->WholeText(), QStringLiteral("5Lit5paH"));
+}
+
+TEST_F(MainWindowTest, UseAsTestTextPutsTheResultInTheSourceBoxAndRuns) {
+  source_->setText(QStringLiteral("JUU0JUI4JUFEJUU2JTk2JTg3"));
+  window_.GuessFrom(source_);
+  GuessWindow* guesses = window_.Guesses();
+  ASSERT_NE(guesses, nullptr);
+  ASSERT_EQ(guesses->Candidates()->topLevelItem(0)->text(0), QString::fromUtf8("中文"));
+  guesses->UseButton()->click();
+  EXPECT_EQ(source_->text(), QString::fromUtf8("中文"));
+  EXPECT_EQ(Shown(), AsShown(Report("\xD6\xD0\xCE\xC4")));
+  EXPECT_EQ(guesses->Guessed()->WholeText(), QString::fromUtf8("中文"));  // and it follows
+
+  // A second layer: the middle candidate's line breaks stay CR LF in the test text.
+  source_->setText(QStringLiteral("YQ0KYg=="));  // "a\r\nb"
+  Click();
+  guesses->Candidates()->setCurrentItem(guesses->Candidates()->topLevelItem(0));
+  ASSERT_EQ(guesses->Candidates()->topLevelItem(0)->data(0, Qt::UserRole).toString(),
+            QStringLiteral("a\nb"));
+  guesses->UseButton()->click();
+  EXPECT_EQ(ReadLineEdit(*source_), Text("a\r\nb"));
 }
 
 }  // namespace

@@ -301,6 +301,33 @@ TEST(RunReportTest, TheWorkedExampleOfTheFirstRows) {
   EXPECT_EQ(window.appends[7], TextJoin("i\xB0", GbkFromUtf8("  BASE64解码\r\n")));
 }
 
+TEST(RunReportTest, AnRc4KeyChangesRowsOneAndTwoAndNothingElse) {
+  FakeWindow standard("ab,BF");
+  RunReport(standard);
+  FakeWindow keyed("ab,BF");
+  RunReport(keyed, ReportRowsWithRc4Key("Key"));
+  ASSERT_EQ(keyed.appends.size(), 27u);
+  const auto result = [](const FakeWindow& window, std::size_t row) {
+    const std::string_view piece = window.appends[row - 1].View();
+    return Text(piece.substr(0, piece.find("  ")));
+  };
+  EXPECT_EQ(result(keyed, 1), Rc4Encrypt("ab,BF", "Key"));
+  EXPECT_NE(result(keyed, 1), result(standard, 1));
+  // Row 2 reads the text as a list and deciphers it under the key.
+  FakeWindow round_trip(Rc4Encrypt("hi", "Key"));
+  RunReport(round_trip, ReportRowsWithRc4Key("Key"));
+  EXPECT_EQ(result(round_trip, 2), Text("hi"));
+  // The rows after them see the same cleaned text as without a key.
+  for (std::size_t row = 3; row <= 27; ++row) {
+    EXPECT_EQ(keyed.appends[row - 1], standard.appends[row - 1]) << "row " << row;
+  }
+  FakeWindow empty_key("ab");
+  RunReport(empty_key, ReportRowsWithRc4Key(Text()));
+  FakeWindow no_key("ab");
+  RunReport(no_key);
+  EXPECT_EQ(empty_key.box, no_key.box);
+}
+
 TEST(RunReportTest, RunningTwiceGivesTheSameReport) {
   FakeWindow window("x,y z");
   RunReport(window);

@@ -41,6 +41,12 @@ inline constexpr Charsets kEveryCharset =
     Bit(Charset::kGbk) | Bit(Charset::kUtf8) | Bit(Charset::kBig5) | Bit(Charset::kGb18030) |
     Bit(Charset::kUtf16Le) | Bit(Charset::kUtf16Be) | Bit(Charset::kWindows1252);
 
+// The order bytes are read in, which is the order of their candidates among equals.
+inline constexpr Charset kReadingOrder[] = {
+    Charset::kGbk,     Charset::kUtf8,    Charset::kBig5,        Charset::kGb18030,
+    Charset::kUtf16Le, Charset::kUtf16Be, Charset::kWindows1252, Charset::kBig5Simplified,
+};
+
 // A piece of a text in a form: [begin, end) of its UTF-8, and what it decodes to (UTF-8 text,
 // or bytes). Pieces come in order and do not overlap.
 struct Piece {

@@ -41,17 +41,17 @@ std::optional<Inflated> Inflate(std::string_view bytes, std::size_t limit) {
   const auto b1 = static_cast<unsigned char>(bytes[1]);
   if (b0 == 0x1F && b1 == 0x8B) {
     if (auto out = InflateWith(bytes, 16 + MAX_WBITS, limit))
-      return Inflated{"gzip", std::move(*out)};
+      return Inflated{kGzip, std::move(*out)};
     return std::nullopt;
   }
   // zlib's header: deflate with a window of at most 32 KiB, a check that divides by 31.
   if ((b0 & 0x0F) == 8 && (b0 >> 4) <= 7 && (b0 * 256 + b1) % 31 == 0) {
-    if (auto out = InflateWith(bytes, MAX_WBITS, limit)) return Inflated{"zlib", std::move(*out)};
+    if (auto out = InflateWith(bytes, MAX_WBITS, limit)) return Inflated{kZlib, std::move(*out)};
   }
   // Raw deflate has no header: only a stream that ends exactly where the bytes do, and gives
   // something, counts.
   if (auto out = InflateWith(bytes, -MAX_WBITS, limit); out && !out->empty()) {
-    return Inflated{"deflate", std::move(*out)};
+    return Inflated{kDeflate, std::move(*out)};
   }
   return std::nullopt;
 }

@@ -10,8 +10,14 @@
 
 namespace quillet {
 
+// The formats, as steps name them.
+inline constexpr std::string_view kGzip = "gzip";
+inline constexpr std::string_view kZlib = "zlib";
+inline constexpr std::string_view kDeflate = "deflate";
+inline constexpr std::string_view kInflateFormats[] = {kGzip, kZlib, kDeflate};
+
 struct Inflated {
-  std::string_view format;  // "gzip", "zlib" or "deflate"
+  std::string_view format;  // one of kInflateFormats
   std::string bytes;
 };
 

@@ -11,6 +11,7 @@
 #include "guess/forms/form.h"
 #include "guess/forms/inflate.h"
 #include "guess/forms/readings.h"
+#include "guess/forms/step_names.h"
 #include "guess/guess.h"
 #include "guess/score/naturalness.h"
 #include "guess/search/pieces.h"
@@ -21,11 +22,6 @@ namespace {
 
 // Room for the texts of a small guess, whatever the text's size.
 constexpr std::size_t kMinimumBytes = 1 << 20;
-
-constexpr Charset kReadingOrder[] = {
-    Charset::kGbk,     Charset::kUtf8,    Charset::kBig5,        Charset::kGb18030,
-    Charset::kUtf16Le, Charset::kUtf16Be, Charset::kWindows1252, Charset::kBig5Simplified,
-};
 
 struct Node {
   std::string text;
@@ -79,7 +75,7 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
   if (IsWhole(text, pieces)) {
     if (std::string type = context.Files().Of(pieces[0].decoded); !type.empty()) {
       std::vector<std::string> steps = {std::string(form.name)};
-      if (!inflated_format.empty()) steps.push_back(std::string(inflated_format) + "解压");
+      if (!inflated_format.empty()) steps.push_back(InflateStepName(inflated_format));
       out.push_back({codec::ValidUtf8(pieces[0].decoded), std::move(steps), 0, form.weight,
                      std::move(type), std::move(pieces[0].decoded)});
       return;
@@ -142,8 +138,7 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
     if (inflated_format.empty()) {
       child.steps = {ReadingStepName(form, charset)};
     } else {
-      child.steps = {std::string(form.name),
-                     std::string(inflated_format) + "解压" + std::string(CharsetSuffix(charset))};
+      child.steps = {std::string(form.name), InflateStepName(inflated_format, charset)};
     }
     child.lost = lost;
     child.weight =

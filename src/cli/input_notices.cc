@@ -1,0 +1,67 @@
+#include "cli/input_notices.h"
+
+#include <algorithm>
+#include <string>
+
+#include "cli/translate.h"
+#include "codec/utf16.h"
+#include "codec/utf8.h"
+#include "platform/edge_encoding.h"
+#include "platform/messages.h"
+
+namespace quillet {
+namespace {
+
+// Enough to recognise what went, few enough for one line.
+constexpr std::size_t kMostNamed = 8;
+
+std::size_t QuestionMarks(std::string_view bytes) {
+  return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '?'));
+}
+
+// "😀 U+1F600, 한 U+D55C": each character and its code, which tells the invisible ones apart.
+std::string Named(const GbkLoss& loss) {
+  std::string named;
+  for (const char32_t c : loss.first_distinct) {
+    if (!named.empty()) named += ", ";
+    std::u16string unit;
+    codec::AppendUtf16(unit, codec::IsSurrogate(c) ? codec::kReplacementCharacter : c);
+    char code[16];
+    std::snprintf(code, sizeof code, " U+%04X", static_cast<unsigned>(c));
+    named += codec::Utf8FromUtf16(unit) + code;
+  }
+  if (loss.more_distinct) named += " ...";
+  return named;
+}
+
+}  // namespace
+
+void InputNotices::CheckUtf8(std::string_view utf8, const Text& gbk, std::size_t line) {
+  // Nothing lost costs no more than counting.
+  if (QuestionMarks(gbk.View()) == QuestionMarks(utf8)) return;
+  if (!codec::IsValidUtf8(utf8)) {
+    if (suggested_gbk_) return;
+    suggested_gbk_ = true;
+    const std::string message =
+        line == 0 ? std::string(Tr("the input is not UTF-8, and its malformed bytes became \"?\"; "
+                                   "if it is GBK, give --encoding=gbk"))
+                  : FormatMessage(Tr("line %zu is not UTF-8, and its malformed bytes became "
+                                     "\"?\"; if the input is GBK, give --encoding=gbk"),
+                                  line);
+    std::fprintf(errors_, "quillet-report: %s\n", message.c_str());
+    return;
+  }
+  const GbkLoss loss = FindGbkLoss(codec::Utf16FromUtf8(utf8), kMostNamed);
+  const std::string lost =
+      FormatMessage(TrN("%zu character that GBK lacks became \"?\": %s",
+                        "%zu characters that GBK lacks became \"?\": %s", loss.count),
+                    loss.count, Named(loss).c_str());
+  if (line == 0) {
+    std::fprintf(errors_, "quillet-report: %s\n", lost.c_str());
+  } else {
+    std::fprintf(errors_, "quillet-report: %s\n",
+                 FormatMessage(Tr("line %zu: %s"), line, lost.c_str()).c_str());
+  }
+}
+
+}  // namespace quillet

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdio>
+
+#include "cli/options.h"
+
+namespace quillet {
+
+// --list: the report's rows, each with its number and label, and the names of the guess's
+// steps; as text, or as one JSON object {"rows": [{"row": 1, "label": L}, ...], "steps": [...]}.
+void WriteList(const Options& options, std::FILE* output);
+
+}  // namespace quillet

@@ -1,0 +1,41 @@
+#include "guess/forms/step_names.h"
+
+#include <algorithm>
+
+#include "guess/forms/inflate.h"
+#include "guess/forms/readings.h"
+
+namespace quillet {
+
+std::string InflateStepName(std::string_view format, std::optional<Charset> charset) {
+  std::string name = std::string(format) + "解压";
+  if (charset) name += CharsetSuffix(*charset);
+  return name;
+}
+
+std::vector<std::string> StepNames() {
+  std::vector<std::string> names;
+  const auto add = [&names](std::string name) {
+    if (std::find(names.begin(), names.end(), name) == names.end())
+      names.push_back(std::move(name));
+  };
+  for (const Form& form : Forms()) {
+    if (form.yields == Yields::kText) {
+      add(std::string(form.name));
+      continue;
+    }
+    for (const Charset charset : kReadingOrder) {
+      if ((form.charsets & Bit(charset)) != 0) add(ReadingStepName(form, charset));
+    }
+    add(std::string(form.name));  // bytes that are a file of a known type
+  }
+  for (const std::string_view format : kInflateFormats) {
+    add(InflateStepName(format));
+    for (const Charset charset : kReadingOrder) {
+      if ((kEveryCharset & Bit(charset)) != 0) add(InflateStepName(format, charset));
+    }
+  }
+  return names;
+}
+
+}  // namespace quillet

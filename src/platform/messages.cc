@@ -1,0 +1,47 @@
+#include "platform/messages.h"
+
+#include <libintl.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+namespace quillet {
+namespace {
+
+// The folder of the running program, with its final slash; empty when it cannot be told.
+std::string ProgramFolder() {
+  std::string program(4096, '\0');
+  const ssize_t length = readlink("/proc/self/exe", program.data(), program.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= program.size()) return {};
+  program.resize(static_cast<std::size_t>(length));
+  return program.substr(0, program.rfind('/') + 1);
+}
+
+}  // namespace
+
+void SetUpMessages(const char* domain, const char* installed_folder) {
+  std::setlocale(LC_MESSAGES, "");
+  const std::string beside = ProgramFolder() + "locale";
+  const bool in_build_tree = !ProgramFolder().empty() && access(beside.c_str(), F_OK) == 0;
+  bindtextdomain(domain, in_build_tree ? beside.c_str() : installed_folder);
+  // The catalogs are UTF-8, and so is everything the programs write.
+  bind_textdomain_codeset(domain, "UTF-8");
+}
+
+std::string FormatMessage(const char* format, ...) {
+  std::va_list arguments;
+  va_start(arguments, format);
+  std::va_list again;
+  va_copy(again, arguments);
+  const int length = std::vsnprintf(nullptr, 0, format, arguments);
+  va_end(arguments);
+  std::string message(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+  if (length > 0) std::vsnprintf(message.data(), message.size() + 1, format, again);
+  va_end(again);
+  return message;
+}
+
+}  // namespace quillet
