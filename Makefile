@@ -4,6 +4,7 @@
 #                targets' replays among them), then again under ASan and UBSan
 #   make bench   throughput of every transform, of the whole report and of the window
 #   make bench-peers   our transforms beside the standard tools, on the same bytes
+#   make bench-lines   quillet-report --lines on many short texts, on one thread and on two
 #   make fuzz    each fuzz target for FUZZ_SECONDS seconds (clang)
 #   make guess-corpus   how the guess does on its whole corpus, family by family
 #   make package        the Debian packages build/quillet-report_VERSION_ARCH.deb and
@@ -20,7 +21,7 @@ SAMPLE_TEXT ?= 中文 ab,c
 
 CMAKE_GENERATE = cmake -S . -G Ninja -Wno-dev --log-level=WARNING
 
-.PHONY: run test bench bench-peers fuzz guess-corpus package format-check tables deps fuzz-deps \
+.PHONY: run test bench bench-peers bench-lines fuzz guess-corpus package format-check tables deps fuzz-deps \
   bench-deps package-deps build clean
 
 deps:
@@ -66,6 +67,9 @@ bench: build
 
 bench-peers: bench-deps build
 	@$(BUILD)/bench/quillet_peers $(PEERS_MEBIBYTES)
+
+bench-lines: bench-deps build
+	@bench/lines_bench.sh $(BUILD)/quillet-report $(LINES)
 
 guess-corpus: build
 	@$(BUILD)/tests/quillet_guess_corpus_report $(CORPUS_ARGS)

@@ -1,8 +1,10 @@
 #include "cli/input.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace quillet {
@@ -35,8 +37,27 @@ std::optional<std::string> ReadWholeInput(std::FILE* input) {
 
 bool LineReader::Fill() {
   begin_ = 0;
+  end_ = 0;
+#ifndef __EMSCRIPTEN__
+  // What has come so far, not a whole buffer's worth: fread would wait for that, and a line
+  // that a slow writer (tail -f) sent would wait with it.
+  if (const int fd = fileno(input_); fd >= 0) {
+    ssize_t count;
+    do {
+      count = read(fd, buffer_.data(), buffer_.size());
+    } while (count < 0 && errno == EINTR);
+    read_error_ = count < 0;
+    end_ = count > 0 ? static_cast<std::size_t>(count) : 0;
+    return end_ > 0;
+  }
+#endif
   end_ = std::fread(buffer_.data(), 1, buffer_.size(), input_);
+  read_error_ = std::ferror(input_) != 0;
   return end_ > 0;
+}
+
+bool LineReader::HasWholeLine() const {
+  return std::memchr(buffer_.data() + begin_, '\n', end_ - begin_) != nullptr;
 }
 
 LineReader::Status LineReader::Next(std::string& line) {
@@ -44,7 +65,7 @@ LineReader::Status LineReader::Next(std::string& line) {
   bool started = false;
   for (;;) {
     if (begin_ == end_ && !Fill()) {
-      if (std::ferror(input_)) return Status::kReadError;
+      if (read_error_) return Status::kReadError;
       if (!started) return Status::kEnd;
       break;  // the last line, without a line break
     }

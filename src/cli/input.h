@@ -16,7 +16,8 @@ inline constexpr std::size_t kMaxTextBytes = std::size_t{100} << 20;
 std::optional<std::string> ReadWholeInput(std::FILE* input);
 
 // Reads a stream one line at a time (LF or CR LF ends a line; the last line needs neither),
-// holding one line at most, so that input of any size streams.
+// holding one line at most, so that input of any size streams. A line is there as soon as its
+// line break is: it does not wait for more input.
 class LineReader {
  public:
   enum class Status { kLine, kEnd, kTooLong, kReadError };
@@ -29,6 +30,8 @@ class LineReader {
   Status Next(std::string& line);
   // 1 for the first line.
   std::size_t LineNumber() const { return line_number_; }
+  // Whether the next line is read already, whole: Next will not wait for input.
+  bool HasWholeLine() const;
 
  private:
   bool Fill();
@@ -39,6 +42,7 @@ class LineReader {
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   std::size_t line_number_ = 0;
+  bool read_error_ = false;
 };
 
 // A text is the bytes before its first zero byte. Cuts bytes there and returns the 1-based

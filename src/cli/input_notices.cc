@@ -36,32 +36,35 @@ std::string Named(const GbkLoss& loss) {
 
 }  // namespace
 
-void InputNotices::CheckUtf8(std::string_view utf8, const Text& gbk, std::size_t line) {
+bool InputNotices::NoteLostCharacters(std::string_view utf8, const Text& gbk, std::size_t line,
+                                      std::FILE* errors) {
   // Nothing lost costs no more than counting.
-  if (QuestionMarks(gbk.View()) == QuestionMarks(utf8)) return;
-  if (!codec::IsValidUtf8(utf8)) {
-    if (suggested_gbk_) return;
-    suggested_gbk_ = true;
-    const std::string message =
-        line == 0 ? std::string(Tr("the input is not UTF-8, and its malformed bytes became \"?\"; "
-                                   "if it is GBK, give --encoding=gbk"))
-                  : FormatMessage(Tr("line %zu is not UTF-8, and its malformed bytes became "
-                                     "\"?\"; if the input is GBK, give --encoding=gbk"),
-                                  line);
-    std::fprintf(errors_, "quillet-report: %s\n", message.c_str());
-    return;
-  }
+  if (QuestionMarks(gbk.View()) == QuestionMarks(utf8)) return false;
+  if (!codec::IsValidUtf8(utf8)) return true;
   const GbkLoss loss = FindGbkLoss(codec::Utf16FromUtf8(utf8), kMostNamed);
   const std::string lost =
       FormatMessage(TrN("%zu character that GBK lacks became \"?\": %s",
                         "%zu characters that GBK lacks became \"?\": %s", loss.count),
                     loss.count, Named(loss).c_str());
   if (line == 0) {
-    std::fprintf(errors_, "quillet-report: %s\n", lost.c_str());
+    std::fprintf(errors, "quillet-report: %s\n", lost.c_str());
   } else {
-    std::fprintf(errors_, "quillet-report: %s\n",
+    std::fprintf(errors, "quillet-report: %s\n",
                  FormatMessage(Tr("line %zu: %s"), line, lost.c_str()).c_str());
   }
+  return false;
+}
+
+void InputNotices::GiveGbkHint(std::size_t line) {
+  if (suggested_gbk_) return;
+  suggested_gbk_ = true;
+  const std::string message =
+      line == 0 ? std::string(Tr("the input is not UTF-8, and its malformed bytes became \"?\"; "
+                                 "if it is GBK, give --encoding=gbk"))
+                : FormatMessage(Tr("line %zu is not UTF-8, and its malformed bytes became "
+                                   "\"?\"; if the input is GBK, give --encoding=gbk"),
+                                line);
+  std::fprintf(errors_, "quillet-report: %s\n", message.c_str());
 }
 
 }  // namespace quillet

@@ -16,8 +16,17 @@ class InputNotices {
   explicit InputNotices(std::FILE* errors) : errors_(errors) {}
 
   // utf8 as typed and gbk as the run got it; line is 0 for a whole text, else the line's
-  // number. The hint about the encoding is given once.
-  void CheckUtf8(std::string_view utf8, const Text& gbk, std::size_t line);
+  // number. Names the characters lost on errors; returns true when the input is no UTF-8,
+  // for which GiveGbkHint speaks. A function of its own, for texts worked on apart.
+  static bool NoteLostCharacters(std::string_view utf8, const Text& gbk, std::size_t line,
+                                 std::FILE* errors);
+  // That --encoding=gbk may be what the input needs: once a run.
+  void GiveGbkHint(std::size_t line);
+
+  // Both, for a text of the run.
+  void CheckUtf8(std::string_view utf8, const Text& gbk, std::size_t line) {
+    if (NoteLostCharacters(utf8, gbk, line, errors_)) GiveGbkHint(line);
+  }
 
  private:
   std::FILE* errors_;

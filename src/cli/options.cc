@@ -37,6 +37,8 @@ constexpr const char* kUsage = TrLater(
     "  --lines           each line of standard input (ended by LF or CR LF) is a test text of\n"
     "                    its own: one report per line, in order, an empty line included; with\n"
     "                    --json, one JSON object per line (JSON Lines)\n"
+    "  --jobs=N          how many lines --lines works on at once, on as many threads; the\n"
+    "                    output is the same, in the lines' order (one for each core)\n"
     "  --guess           instead of the report, what the text most likely was before it was\n"
     "                    encoded: up to four layers peeled (Base64, URL, HTML references,\n"
     "                    mojibake ...), the candidates best first, each with its score (0 to 1),\n"
@@ -74,6 +76,23 @@ std::string ComplainAboutExtras(const std::vector<std::string>& extras) {
 }
 
 constexpr int kMostCandidates = 1000;
+// Far more threads than any machine has cores would only cost memory.
+constexpr int kMostJobs = 1024;
+
+// A check that the value is a whole number from 1 to most.
+CLI::Validator WholeNumberUpTo(int most) {
+  return CLI::Validator(
+      [most](const std::string& value) {
+        int n = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
+        const bool whole = error == std::errc() && end == value.data() + value.size();
+        return whole && n >= 1 && n <= most
+                   ? std::string()
+                   : FormatMessage(Tr("'%s' is not a whole number from 1 to %d"), value.c_str(),
+                                   most);
+      },
+      "");
+}
 
 // Two names in CLI11's message "A requires B" or "A excludes B".
 std::pair<std::string, std::string> NamesAround(const std::string& message,
@@ -140,18 +159,13 @@ std::variant<Options, std::string> ParseOptions(std::span<const std::string_view
   app.add_option("--top", options.top)
       ->type_name("N")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
-      ->check(CLI::Validator(
-          [](const std::string& value) {
-            int n = 0;
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
-            const bool whole = error == std::errc() && end == value.data() + value.size();
-            return whole && n >= 1 && n <= kMostCandidates
-                       ? std::string()
-                       : FormatMessage(Tr("'%s' is not a whole number from 1 to %d"), value.c_str(),
-                                       kMostCandidates);
-          },
-          ""))
+      ->check(WholeNumberUpTo(kMostCandidates))
       ->needs(guess);
+  app.add_option("--jobs", options.jobs)
+      ->type_name("N")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
+      ->check(WholeNumberUpTo(kMostJobs))
+      ->needs(lines);
   CLI::Option* row_list = app.add_option("--rows", rows)
                               ->type_name("LIST")
                               ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)

@@ -6,11 +6,15 @@
 #include <string>
 #include <variant>
 
+#include "cli/batch_tuning.h"
+#include "cli/cores.h"
 #include "cli/guess_output.h"
 #include "cli/input.h"
 #include "cli/input_notices.h"
 #include "cli/list_output.h"
+#include "cli/memory_stream.h"
 #include "cli/options.h"
+#include "cli/ordered_workers.h"
 #include "cli/row_selection.h"
 #include "cli/text_output.h"
 #include "cli/translate.h"
@@ -37,7 +41,7 @@ int OutputFailed(std::FILE* errors) {
 }
 
 // What every text of a run shares: the options, the guess's context and limits, the rows, the
-// streams.
+// streams. Threads that work on texts at once read it and change nothing in it.
 struct Run {
   const Options& options;
   const GuessContext* guess;
@@ -45,40 +49,58 @@ struct Run {
   std::span<const ReportRow> rows;
   std::FILE* output;
   std::FILE* errors;
-  InputNotices notices;
+};
+
+// Where one text's report and messages go.
+struct Streams {
+  std::FILE* output;
+  std::FILE* errors;
+};
+
+// What the report of one text found that the run speaks of.
+struct Outcome {
+  bool empty = false;
+  bool not_utf8 = false;  // for the hint that the input may be GBK, once a run
 };
 
 // The report (or the guess) of one text in the form the options ask for. line is the text's
-// line number with --lines, else 0. Returns true when the text was empty.
-bool Report(Run& run, std::string bytes, std::size_t line) {
+// line number with --lines, else 0. The hint goes to notices before the report, or, without
+// them, to the caller in the outcome.
+Outcome Report(const Run& run, std::string bytes, std::size_t line, Streams streams,
+               InputNotices* notices) {
   const Options& options = run.options;
   // The guess reads the text as given, in Unicode: it loses nothing GBK lacks.
   if (run.guess != nullptr) {
-    return WriteGuess(*run.guess, run.limits, bytes, options, line != 0, run.output, run.errors);
+    return {WriteGuess(*run.guess, run.limits, bytes, options, line != 0, streams.output,
+                       streams.errors)};
   }
+  Outcome outcome;
   Text source;
   if (options.encoding == Encoding::kGbk) {
     source = Text(std::move(bytes));
   } else {
     source = GbkFromUtf8(bytes);
-    run.notices.CheckUtf8(bytes, source, line);
+    outcome.not_utf8 = InputNotices::NoteLostCharacters(bytes, source, line, streams.errors);
+    if (outcome.not_utf8 && notices != nullptr) notices->GiveGbkHint(line);
   }
   if (options.json) {
-    JsonReportSink json(std::move(source), [&run](std::string_view piece) {
-      std::fwrite(piece.data(), 1, piece.size(), run.output);
+    JsonReportSink json(std::move(source), [&streams](std::string_view piece) {
+      std::fwrite(piece.data(), 1, piece.size(), streams.output);
     });
     RowSelection selection(json, options.rows);
     RunReport(selection, run.rows);
-    return json.ShowedMessage();
+    outcome.empty = json.ShowedMessage();
+    return outcome;
   }
-  StreamWindow window(std::move(source), options.encoding, run.output, run.errors);
+  StreamWindow window(std::move(source), options.encoding, streams.output, streams.errors);
   TextLayoutSink layout(window);
   RowSelection selection(layout, options.rows);
   RunReport(selection, run.rows);
-  return window.ShowedMessage();
+  outcome.empty = window.ShowedMessage();
+  return outcome;
 }
 
-int ReportOneText(Run& run, std::FILE* input) {
+int ReportOneText(const Run& run, std::FILE* input) {
   std::string bytes;
   if (run.options.text) {
     bytes = *run.options.text;
@@ -102,41 +124,159 @@ int ReportOneText(Run& run, std::FILE* input) {
                                zero, zero - 1)
                      .c_str());
   }
-  const bool empty = Report(run, std::move(bytes), 0);
+  InputNotices notices(run.errors);
+  const Outcome outcome = Report(run, std::move(bytes), 0, {run.output, run.errors}, &notices);
   if (std::fflush(run.output) != 0 || std::ferror(run.output)) return OutputFailed(run.errors);
-  return empty ? 1 : 0;
+  return outcome.empty ? 1 : 0;
 }
 
-int ReportEachLine(Run& run, std::FILE* input) {
+// A line as the reader gave it, and what the reading says of it (a zero byte cut it short).
+struct ReadLine {
+  std::string text;
+  std::size_t number;
+  std::string notice;
+};
+
+// Why the lines end: 0 at the end of the input, 2 when it cannot be read or a line is too
+// long, with the complaint.
+struct LinesEnd {
+  int status;
+  std::string complaint;
+};
+
+std::variant<ReadLine, LinesEnd> NextLine(LineReader& reader) {
+  ReadLine line;
+  switch (reader.Next(line.text)) {
+    case LineReader::Status::kEnd:
+      return LinesEnd{0, {}};
+    case LineReader::Status::kReadError:
+      return LinesEnd{2, FormatMessage(Tr("cannot read standard input: %s"), std::strerror(errno))};
+    case LineReader::Status::kTooLong:
+      return LinesEnd{2, FormatMessage(Tr("line %zu is longer than the limit of 100 MiB"),
+                                       reader.LineNumber())};
+    case LineReader::Status::kLine:
+      break;
+  }
+  line.number = reader.LineNumber();
+  if (const std::size_t zero = CutAtZeroByte(line.text)) {
+    line.notice = "quillet-report: " +
+                  FormatMessage(Tr("line %zu holds a zero byte at byte %zu: its text ends before "
+                                   "it (%zu bytes), and the rest of the line is not part of it"),
+                                line.number, zero, zero - 1) +
+                  "\n";
+  }
+  return line;
+}
+
+// The status of a run of lines that ended so.
+int EndLines(const LinesEnd& end, bool any_empty, std::FILE* errors) {
+  if (!end.complaint.empty()) Complain(errors, end.complaint);
+  return end.status == 0 && any_empty ? 1 : end.status;
+}
+
+// Every line's report, one after the other, each out whole as soon as it is made: a reader
+// sees the lines as they come, and a closed output ends the run at once.
+int ReportEachLine(const Run& run, std::FILE* input) {
   LineReader reader(input);
-  std::string line;
+  InputNotices notices(run.errors);
   bool any_empty = false;
   for (;;) {
-    switch (reader.Next(line)) {
-      case LineReader::Status::kEnd:
-        return any_empty ? 1 : 0;
-      case LineReader::Status::kReadError:
-        Complain(run.errors,
-                 FormatMessage(Tr("cannot read standard input: %s"), std::strerror(errno)));
-        return 2;
-      case LineReader::Status::kTooLong:
-        Complain(run.errors, FormatMessage(Tr("line %zu is longer than the limit of 100 MiB"),
-                                           reader.LineNumber()));
-        return 2;
-      case LineReader::Status::kLine:
-        break;
-    }
-    if (const std::size_t zero = CutAtZeroByte(line)) {
-      std::fprintf(run.errors, "quillet-report: %s\n",
-                   FormatMessage(Tr("line %zu holds a zero byte at byte %zu: its text ends before "
-                                    "it (%zu bytes), and the rest of the line is not part of it"),
-                                 reader.LineNumber(), zero, zero - 1)
-                       .c_str());
-    }
-    any_empty |= Report(run, std::move(line), reader.LineNumber());
-    // Each report goes out whole as soon as it is made, so a reader sees the lines as they come
-    // and a closed output ends the run at once.
+    std::variant<ReadLine, LinesEnd> next = NextLine(reader);
+    if (const auto* end = std::get_if<LinesEnd>(&next))
+      return EndLines(*end, any_empty, run.errors);
+    ReadLine& line = std::get<ReadLine>(next);
+    std::fputs(line.notice.c_str(), run.errors);
+    const Outcome outcome =
+        Report(run, std::move(line.text), line.number, {run.output, run.errors}, &notices);
+    any_empty |= outcome.empty;
     if (std::fflush(run.output) != 0) return OutputFailed(run.errors);
+  }
+}
+
+// Lines a thread works on, one after the other: their reports and messages wait in memory for
+// the lines before them. Lines go in batches, so that the threads meet once for many of them.
+struct Batch {
+  std::vector<ReadLine> lines;
+  MemoryStream output;
+  MemoryStream errors;
+  std::vector<long> errors_end;  // where each line's messages end in errors
+  std::vector<Outcome> outcomes;
+};
+
+// The same, the lines worked on by threads, and written in their order: the same bytes on
+// both streams, in the same order on each.
+int ReportEachLineOnThreads(const Run& run, std::FILE* input, std::size_t threads) {
+  OrderedWorkers<Batch> workers(threads, [&run](Batch& batch) {
+    for (ReadLine& line : batch.lines) {
+      batch.outcomes.push_back(Report(run, std::move(line.text), line.number,
+                                      {batch.output.File(), batch.errors.File()}, nullptr));
+      batch.errors_end.push_back(std::ftell(batch.errors.File()));
+    }
+  });
+  LineReader reader(input);
+  InputNotices notices(run.errors);
+  bool any_empty = false;
+  // The oldest batch written as ReportEachLine writes its lines; false when the output failed.
+  const auto write_oldest = [&] {
+    Batch batch = workers.TakeOldest();
+    const std::string_view said = batch.errors.Contents();
+    std::size_t begin = 0;
+    for (std::size_t k = 0; k < batch.lines.size(); ++k) {
+      std::fputs(batch.lines[k].notice.c_str(), run.errors);
+      if (batch.outcomes[k].not_utf8) notices.GiveGbkHint(batch.lines[k].number);
+      const auto end = static_cast<std::size_t>(batch.errors_end[k]);
+      std::fwrite(said.data() + begin, 1, end - begin, run.errors);
+      begin = end;
+      any_empty |= batch.outcomes[k].empty;
+    }
+    const std::string_view reports = batch.output.Contents();
+    return std::fwrite(reports.data(), 1, reports.size(), run.output) == reports.size();
+  };
+  const auto write_all = [&] {
+    while (workers.InFlight() > 0) {
+      if (!write_oldest()) return false;
+    }
+    return std::fflush(run.output) == 0;
+  };
+  const std::size_t most_in_flight = threads * batch_tuning::kBatchesInFlightPerThread;
+  Batch batch;
+  std::size_t batch_bytes = 0;
+  const auto send_batch = [&] {
+    if (batch.lines.empty()) return true;
+    workers.Add(std::move(batch));
+    batch = Batch();
+    batch_bytes = 0;
+    while (workers.InFlight() >= most_in_flight) {
+      if (!write_oldest()) return false;
+    }
+    return true;
+  };
+  for (;;) {
+    // Before the reading waits for input, everything read goes out once made, so that lines a
+    // slow writer sends come back as they come.
+    if (!reader.HasWholeLine() && !(send_batch() && write_all())) return OutputFailed(run.errors);
+    std::variant<ReadLine, LinesEnd> next = NextLine(reader);
+    if (const auto* end = std::get_if<LinesEnd>(&next)) {
+      if (!(send_batch() && write_all())) return OutputFailed(run.errors);
+      return EndLines(*end, any_empty, run.errors);
+    }
+    ReadLine& line = std::get<ReadLine>(next);
+    if (line.text.size() > batch_tuning::kLongestLineInFlight) {
+      if (!(send_batch() && write_all())) return OutputFailed(run.errors);
+      std::fputs(line.notice.c_str(), run.errors);
+      const Outcome outcome =
+          Report(run, std::move(line.text), line.number, {run.output, run.errors}, &notices);
+      any_empty |= outcome.empty;
+      if (std::fflush(run.output) != 0) return OutputFailed(run.errors);
+      continue;
+    }
+    batch_bytes += line.text.size() + 1;
+    batch.lines.push_back(std::move(line));
+    if ((batch.lines.size() == batch_tuning::kLinesPerBatch ||
+         batch_bytes >= batch_tuning::kBatchBytes) &&
+        !send_batch()) {
+      return OutputFailed(run.errors);
+    }
   }
 }
 
@@ -183,8 +323,11 @@ int RunReportTool(std::span<const std::string_view> arguments, std::FILE* input,
           ? ReportRowsWithRc4Key(key)
           : std::vector<ReportRow>(StandardReportRows().begin(), StandardReportRows().end()),
       options.rows);
-  Run run{options, guess ? &*guess : nullptr, limits, rows, output, errors, InputNotices(errors)};
-  return options.lines ? ReportEachLine(run, input) : ReportOneText(run, input);
+  const Run run{options, guess ? &*guess : nullptr, limits, rows, output, errors};
+  if (!options.lines) return ReportOneText(run, input);
+  const std::size_t threads =
+      options.jobs > 0 ? static_cast<std::size_t>(options.jobs) : CoreCount();
+  return threads > 1 ? ReportEachLineOnThreads(run, input, threads) : ReportEachLine(run, input);
 }
 
 }  // namespace quillet

@@ -18,32 +18,23 @@ constexpr std::int32_t kStateSize = 256;
 // The state holds S[0] to S[255] at positions 1 to 256.
 std::int32_t S(const ByteArray& state, std::int32_t n) { return state.Element(n + 1); }
 
-void Swap(ByteArray& state, std::int32_t a, std::int32_t b) {
-  const std::int32_t held = S(state, a);
-  state.SetElement(a + 1, S(state, b));
-  state.SetElement(b + 1, held);
-}
-
 }  // namespace
 
 ByteArray Rc4KeySchedule(const Text& key) {
-  ByteArray state(kStateSize);
-  for (std::int32_t n = 0; n < kStateSize; ++n) state.SetElement(n + 1, n);
-
+  std::array<std::uint8_t, kStateSize> s;
+  for (std::int32_t n = 0; n < kStateSize; ++n)
+    s[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(n);
   // The key block repeats the key byte by byte; an empty key reads as zeros.
-  ByteArray block(kStateSize);
-  std::int32_t p = 1;
-  for (std::int32_t n = 0; n < kStateSize; ++n) {
-    if (p > TextLen(key)) p = 1;
-    block.SetElement(n + 1, TextCodeAt(TextSlice(key, p, 1)));
-    ++p;
+  const std::string_view k = key.View();
+  std::uint8_t j = 0;
+  for (std::size_t n = 0; n < kStateSize; ++n) {
+    const auto key_byte = k.empty() ? std::uint8_t{0} : static_cast<std::uint8_t>(k[n % k.size()]);
+    j = static_cast<std::uint8_t>(j + s[n] + key_byte);
+    std::swap(s[n], s[j]);
   }
-
-  std::int32_t j = 0;
-  for (std::int32_t n = 0; n < kStateSize; ++n) {
-    j = (j + S(state, n) + block.Element(n + 1)) % kStateSize;
-    Swap(state, n, j);
-  }
+  ByteArray state(kStateSize);
+  for (std::int32_t n = 0; n < kStateSize; ++n)
+    state.SetElement(n + 1, s[static_cast<std::size_t>(n)]);
   return state;
 }
 

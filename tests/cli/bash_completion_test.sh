@@ -18,6 +18,7 @@ offers() {  # offers EXPECTED WORD... : completing the last word offers EXPECTED
   fi
 }
 offers "--json" --js
+offers "--jobs=" --jo
 offers "--lines --list" --l
 offers "--encoding=" --enc
 offers "--rows=" ab --ro

@@ -113,6 +113,10 @@ TEST(OptionsTest, ABadCommandLineSaysWhatIsWrong) {
            Case{{"--rows=4", "--guess", "ab"}, "does not go with"},
            Case{{"--list", "ab"}, "--list takes no TEXT"},
            Case{{"--list=1"}, "--list takes no value"},
+           Case{{"--lines", "--jobs=0"}, "--jobs: '0' is not a whole number from 1 to 1024"},
+           Case{{"--lines", "--jobs=1025"}, "'1025' is not a whole number from 1 to 1024"},
+           Case{{"--lines", "--jobs=two"}, "'two' is not a whole number"},
+           Case{{"--jobs=2", "ab"}, "--jobs requires --lines"},
        }) {
     const auto parsed = ParseOptions(c.arguments);
     ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.complaint;
@@ -122,8 +126,9 @@ TEST(OptionsTest, ABadCommandLineSaysWhatIsWrong) {
 }
 
 TEST(OptionsTest, TheHelpNamesEveryOption) {
-  for (const char* option : {"--encoding=utf-8", "--encoding=gbk", "--json", "--lines", "--version",
-                             "--help", "--  ", "--rows=LIST", "--key=KEY", "--list", "141"}) {
+  for (const char* option :
+       {"--encoding=utf-8", "--encoding=gbk", "--json", "--lines", "--version", "--help", "--  ",
+        "--rows=LIST", "--key=KEY", "--list", "--jobs=N", "141"}) {
     EXPECT_NE(Usage().find(option), std::string_view::npos) << option;
   }
 }

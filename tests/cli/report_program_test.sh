@@ -34,6 +34,10 @@ check "broken pipe: quillet-report's status" "141" "${PIPESTATUS[2]}"
 first=$(cat "$errors.first")
 rm -f "$errors.first"
 check "broken pipe: nothing on standard error" "" "$(cat "$errors")"
+# The same with the lines on two threads.
+yes ab | head -n 100000 | "$report" --lines --jobs=2 2>"$errors" | head -n 1 >/dev/null
+check "broken pipe, two threads: quillet-report's status" "141" "${PIPESTATUS[2]}"
+check "broken pipe, two threads: nothing on standard error" "" "$(cat "$errors")"
 case $first in
   '{"header":"      Quillet 写软件找Marrowby","text":"ab",'*) ;;
   *) check "broken pipe: a whole first line" "the report of ab" "$first" ;;

@@ -172,6 +172,35 @@ TEST(ReportToolTest, LinesGiveOneReportPerLineInOrder) {
   EXPECT_TRUE(none.out.empty());
 }
 
+// Lines worked on by threads come out as one thread gives them, messages included: empty lines,
+// a zero byte, input that is no UTF-8 (the hint once), characters GBK lacks, a line too long to
+// wait in memory, and enough lines for several batches.
+TEST(ReportToolTest, JobsGiveTheSameBytesAsOneThread) {
+  static constexpr char kFirstLines[] = "ab\n\n中文\nc\0d\n\xD6\xD0\n😀x\n\xD6\xD0\n";
+  std::string input(kFirstLines, sizeof kFirstLines - 1);
+  input += std::string(70 << 10, 'a') + "%E4%B8%AD\n";
+  for (int i = 0; i < 300; ++i)
+    input += (i % 7 == 0 ? "" : "%E4%B8%AD " + std::to_string(i)) + "\n";
+  input += "YWJj";  // the last line without a line break
+  for (const std::vector<std::string_view>& mode : std::vector<std::vector<std::string_view>>{
+           {}, {"--json"}, {"--guess"}, {"--guess", "--json"}, {"--encoding=gbk"}}) {
+    std::vector<std::string_view> one = mode;
+    one.insert(one.end(), {"--lines", "--jobs=1"});
+    std::vector<std::string_view> three = mode;
+    three.insert(three.end(), {"--lines", "--jobs=3"});
+    const ToolRun serial = RunTool(one, input);
+    const ToolRun threaded = RunTool(three, input);
+    EXPECT_EQ(serial.status, 1);  // empty lines
+    EXPECT_EQ(threaded.status, serial.status);
+    EXPECT_EQ(threaded.out, serial.out);
+    EXPECT_EQ(threaded.err, serial.err);
+  }
+  // The hint is given once, at the first line that needs it.
+  const ToolRun threaded = RunTool({"--lines", "--jobs=2"}, input);
+  EXPECT_NE(threaded.err.find("line 5 is not UTF-8"), std::string::npos) << threaded.err;
+  EXPECT_EQ(threaded.err.find("line 7 is not UTF-8"), std::string::npos) << threaded.err;
+}
+
 TEST(ReportToolTest, AZeroByteEndsTheTextAndSaysWhere) {
   const ToolRun whole = RunTool({}, std::string("ab\0cd\n", 6));
   EXPECT_EQ(whole.status, 0);
