@@ -19,6 +19,25 @@ struct ByteSink {
   void operator()(std::size_t at, char16_t unit) const { StoreUnit(wide, at, unit); }
 };
 
+// Writes units as UTF-8 at out[*written] on, moving *written on.
+struct Utf8Sink {
+  char* out;
+  std::size_t* written;
+  void operator()(std::size_t /*at*/, char16_t unit) const {
+    std::size_t& w = *written;
+    if (unit < 0x80) {
+      out[w++] = static_cast<char>(unit);
+    } else if (unit < 0x800) {
+      out[w++] = static_cast<char>(0xC0 | unit >> 6);
+      out[w++] = static_cast<char>(0x80 | (unit & 0x3F));
+    } else {  // no surrogate comes out of these tables
+      out[w++] = static_cast<char>(0xE0 | unit >> 12);
+      out[w++] = static_cast<char>(0x80 | (unit >> 6 & 0x3F));
+      out[w++] = static_cast<char>(0x80 | (unit & 0x3F));
+    }
+  }
+};
+
 template <typename Sink>
 Converted DecodeWith(const DbcsTable& table, std::string_view bytes, std::size_t capacity,
                      Sink put) {
@@ -63,6 +82,20 @@ std::u16string DbcsTable::Decode(std::string_view bytes) const {
 Converted DbcsTable::DecodeInto(std::string_view bytes, unsigned char* wide,
                                 std::size_t capacity) const {
   return DecodeWith(*this, bytes, capacity, ByteSink{wide});
+}
+
+std::string DbcsTable::DecodeToUtf8(std::string_view bytes) const {
+  // A stretch at a time through a buffer of its own, so that nothing is sized twice.
+  constexpr std::size_t kUnitsAtOnce = 4096;
+  char buffer[3 * kUnitsAtOnce];
+  std::string utf8;
+  utf8.reserve(bytes.size() + bytes.size() / 2);  // two bytes of Chinese become three
+  for (std::size_t at = 0; at < bytes.size();) {
+    std::size_t written = 0;
+    at += DecodeWith(*this, bytes.substr(at), kUnitsAtOnce, Utf8Sink{buffer, &written}).read;
+    utf8.append(buffer, written);
+  }
+  return utf8;
 }
 
 std::size_t DbcsTable::DecodedLength(std::string_view bytes) const {

@@ -55,6 +55,8 @@ class DbcsTable {
   // Bytes to UTF-16, one U+FFFD for each sequence the converter rejects.
   std::u16string Decode(std::string_view bytes) const;
   std::size_t DecodedLength(std::string_view bytes) const;
+  // The same as UTF-8, in one step.
+  std::string DecodeToUtf8(std::string_view bytes) const;
   // The same into wide, low byte first, whole characters within capacity units.
   Converted DecodeInto(std::string_view bytes, unsigned char* wide, std::size_t capacity) const;
 

@@ -37,9 +37,7 @@ GbkLoss FindGbkLoss(std::u16string_view utf16, std::size_t most_named) {
   return loss;
 }
 
-std::string Utf8FromGbk(const Text& text) {
-  return codec::Utf8FromUtf16(kGbkTable.Decode(text.View()));
-}
+std::string Utf8FromGbk(const Text& text) { return kGbkTable.DecodeToUtf8(text.View()); }
 
 std::u16string Utf16FromGbk(const Text& text) { return kGbkTable.Decode(text.View()); }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "codec/utf16.h"
+#include "codec/utf8.h"
 #include "codec_random.h"
 #include "icu_reference.h"
 #include "test_support.h"
@@ -63,6 +64,7 @@ TEST(DbcsTableTest, TextsConvertAsTheConverterConvertsThem) {
       ASSERT_EQ(units, icu_reference::ConverterDecode(cp.number, bytes))
           << cp.number << ": " << Hex(bytes);
       ASSERT_EQ(cp.table.DecodedLength(bytes), units.size());
+      ASSERT_EQ(cp.table.DecodeToUtf8(bytes), Utf8FromUtf16(units));
       for (const char default_char : {'?', '\0'}) {
         const std::u16string text = RandomUnits(random, 40);
         const std::string encoded = cp.table.Encode(text, default_char);
@@ -70,6 +72,17 @@ TEST(DbcsTableTest, TextsConvertAsTheConverterConvertsThem) {
             << cp.number;
         ASSERT_EQ(cp.table.EncodedLength(text), encoded.size());
       }
+    }
+  }
+}
+
+// Straight to UTF-8 a stretch at a time: pairs across the stretches' ends stay pairs.
+TEST(DbcsTableTest, LongTextsDecodeToUtf8AsThroughUtf16) {
+  std::mt19937 random(22);
+  for (const CodePage& cp : kCodePages) {
+    for (int n = 0; n < 20; ++n) {
+      const std::string bytes = RandomBytes(random, 20000);
+      ASSERT_EQ(cp.table.DecodeToUtf8(bytes), Utf8FromUtf16(cp.table.Decode(bytes))) << cp.number;
     }
   }
 }
