@@ -1,6 +1,6 @@
 // Our transforms side by side with the tools people already use for the same jobs, on the same
-// bytes in the same run: megabytes per second, best of three, and the ratio (ours / theirs).
-//   quillet_peers [MEBIBYTES]   (16 by default)
+// bytes in the same run: megabytes per second, best of five, and the ratio (ours / theirs).
+//   quillet_peers [MEBIBYTES [JOB]]   (16 by default; JOB: the jobs whose names begin so)
 // The tools come with `scripts/install-deps --bench`; a missing one is reported, not timed.
 
 #include <chrono>
@@ -25,7 +25,7 @@
 namespace quillet {
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 using Clock = std::chrono::steady_clock;
 
@@ -168,7 +168,9 @@ int main(int argc, char** argv) {
   if (mkdtemp(directory) == nullptr) return 1;
   std::printf("%-32s %9s  %-34s %9s %7s\n", "job", "ours MB/s", "standard tool", "MB/s", "ratio");
   int n = 0;
+  const std::string only = argc > 2 ? argv[2] : "";
   for (const Job& job : jobs) {
+    if (!job.name.starts_with(only)) continue;
     const double ours = OursMegabytesPerSecond(job);
     for (const Peer& peer : job.peers) {
       const std::string& input = peer.input.empty() ? job.input : peer.input;

@@ -58,6 +58,16 @@ void BM_UnicodeToAnsi(benchmark::State& state) {
 void BM_Utf8ToAnsi(benchmark::State& state) {
   RunTransform(state, [](Text& s) { return Utf8ToAnsi(BytesFromText(s)); });
 }
+void BM_Utf8ToAnsiOfUtf8(benchmark::State& state) {
+  RunTransform(
+      state, [](Text& s) { return Utf8ToAnsi(BytesFromText(s)); },
+      [](std::size_t bytes) {
+        const ByteString utf8 = AnsiToUtf8(MixedText(bytes));
+        return TextPrefix(Text(std::string(reinterpret_cast<const char*>(utf8.Data()),
+                                           static_cast<std::size_t>(utf8.Length()))),
+                          static_cast<std::int32_t>(bytes));
+      });
+}
 void BM_Gb2312ToUtf8(benchmark::State& state) { RunTransform(state, Gb2312ToUtf8); }
 void BM_Utf8ToGb2312(benchmark::State& state) { RunTransform(state, Utf8ToGb2312); }
 void BM_SimplifiedToTraditional(benchmark::State& state) {
@@ -67,6 +77,12 @@ void BM_TraditionalToSimplified(benchmark::State& state) {
   RunTransform(state, TraditionalToSimplified);
 }
 void BM_Big5ToTraditional(benchmark::State& state) { RunTransform(state, Big5ToTraditional); }
+void BM_Big5ToTraditionalOfBig5(benchmark::State& state) {
+  RunTransform(state, Big5ToTraditional, [](std::size_t bytes) {
+    Text traditional = SimplifiedToTraditional(MixedText(bytes));
+    return TraditionalToBig5(traditional);
+  });
+}
 void BM_TraditionalToBig5(benchmark::State& state) { RunTransform(state, TraditionalToBig5); }
 void BM_Big5ToSimplified(benchmark::State& state) { RunTransform(state, Big5ToSimplified); }
 void BM_SimplifiedToBig5(benchmark::State& state) { RunTransform(state, SimplifiedToBig5); }
@@ -113,11 +129,13 @@ BENCHMARK(BM_AnsiToUtf8) QUILLET_SIZES;
 BENCHMARK(BM_Utf8ToUnicode) QUILLET_SIZES;
 BENCHMARK(BM_UnicodeToAnsi) QUILLET_SIZES;
 BENCHMARK(BM_Utf8ToAnsi) QUILLET_SIZES;
+BENCHMARK(BM_Utf8ToAnsiOfUtf8) QUILLET_SIZES;
 BENCHMARK(BM_Gb2312ToUtf8) QUILLET_SIZES;
 BENCHMARK(BM_Utf8ToGb2312) QUILLET_SIZES;
 BENCHMARK(BM_SimplifiedToTraditional) QUILLET_SIZES;
 BENCHMARK(BM_TraditionalToSimplified) QUILLET_SIZES;
 BENCHMARK(BM_Big5ToTraditional) QUILLET_SIZES;
+BENCHMARK(BM_Big5ToTraditionalOfBig5) QUILLET_SIZES;
 BENCHMARK(BM_TraditionalToBig5) QUILLET_SIZES;
 BENCHMARK(BM_Big5ToSimplified) QUILLET_SIZES;
 BENCHMARK(BM_SimplifiedToBig5) QUILLET_SIZES;

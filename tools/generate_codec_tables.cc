@@ -187,8 +187,18 @@ std::string DbcsSource(std::uint32_t code_page, const char* table_name) {
   WriteArray(out, "char16_t", "kPairs", dbcs.pairs, 4);
   WriteArray(out, "std::uint8_t", "kPage", dbcs.page, 2);
   WriteArray(out, "std::uint16_t", "kCodes", dbcs.codes, 4);
+  // A bit for each unit whose code is a pair: a text's length in the code page from one small
+  // table.
+  std::vector<std::uint32_t> pair_units(0x10000 / 32, 0);
+  for (std::size_t unit = 0; unit < 0x10000; ++unit) {
+    const std::uint16_t code = dbcs.codes[dbcs.page[unit >> 8] * 256u + (unit & 0xFF)];
+    if (code > 0xFF && code != kUnmappable)
+      pair_units[unit >> 5] |= std::uint32_t{1} << (unit & 31);
+  }
+  WriteArray(out, "std::uint32_t", "kPairUnits", pair_units, 8);
   out << "}  // namespace\n\nconstexpr DbcsTable " << table_name
-      << "(DbcsData{kSingle, kRow, kPairs, kPage, kCodes});\n\n}  // namespace quillet::codec\n";
+      << "(DbcsData{kSingle, kRow, kPairs, kPage, kCodes, kPairUnits});\n\n"
+         "}  // namespace quillet::codec\n";
   return out.str();
 }
 

@@ -39,7 +39,9 @@ struct Utf8Sink {
 };
 
 template <typename Sink>
-Converted DecodeWith(const DbcsTable& table, std::string_view bytes, std::size_t capacity,
+// The table by value: the sink's stores through a char pointer could change anything that
+// memory holds, and the table's pointers would be read again after each of them.
+Converted DecodeWith(const DbcsTable table, std::string_view bytes, std::size_t capacity,
                      Sink put) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
@@ -151,6 +153,7 @@ inline void PutCode(std::uint16_t code, char default_char, char* out, std::size_
 // character: the one test a surrogate needs is on the way out of kUnmappable.
 Converted DbcsTable::EncodeInto(std::u16string_view units, char default_char, char* out,
                                 std::size_t capacity) const {
+  const DbcsTable table = *this;  // in registers, as DecodeWith's
   std::size_t written = 0;
   std::size_t k = 0;
   while (k < units.size()) {
@@ -158,7 +161,7 @@ Converted DbcsTable::EncodeInto(std::u16string_view units, char default_char, ch
     // twice over needs no test of the room.
     const std::size_t room = (capacity - written) / 2;
     if (room == 0) {
-      const std::uint16_t code = Code(units[k]);
+      const std::uint16_t code = table.Code(units[k]);
       if (written + CodeLength(code) > capacity) break;
       PutCode(code, default_char, out, written);
       k += code == kUnmappable ? CharacterUnits(units, k) : 1;
@@ -166,7 +169,7 @@ Converted DbcsTable::EncodeInto(std::u16string_view units, char default_char, ch
     }
     const std::size_t stop = k + std::min(units.size() - k, room);
     while (k < stop) {
-      const std::uint16_t code = Code(units[k]);
+      const std::uint16_t code = table.Code(units[k]);
       PutCode(code, default_char, out, written);
       k += code == kUnmappable ? CharacterUnits(units, k) : 1;
     }
@@ -185,7 +188,7 @@ std::size_t DbcsTable::EncodedLength(std::u16string_view units) const {
   std::size_t count = 0;
   bool surrogates = false;
   for (const char16_t unit : units) {
-    count += CodeLength(Code(unit));
+    count += EncodesAsPair(unit) ? 2 : 1;
     surrogates |= IsSurrogate(unit);
   }
   if (!surrogates) return count;

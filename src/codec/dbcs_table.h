@@ -27,6 +27,8 @@ struct DbcsData {
   const std::uint8_t* page;
   // [page * 256 + (unit & 0xFF)]: the byte of a unit, lead << 8 | trail, or kUnmappable.
   const std::uint16_t* codes;
+  // [unit >> 5] bit (unit & 31): whether the unit's code is a pair.
+  const std::uint32_t* pair_units;
 };
 
 class DbcsTable {
@@ -50,6 +52,10 @@ class DbcsTable {
   // A unit's byte (below 100), its pair (lead << 8 | trail), or kUnmappable.
   std::uint16_t Code(char16_t unit) const {
     return data_.codes[data_.page[unit >> 8] * 256u + (unit & 0xFF)];
+  }
+  // Whether a unit's code is a pair.
+  bool EncodesAsPair(char16_t unit) const {
+    return (data_.pair_units[unit >> 5] >> (unit & 31) & 1) != 0;
   }
 
   // Bytes to UTF-16, one U+FFFD for each sequence the converter rejects.

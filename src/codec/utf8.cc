@@ -38,6 +38,80 @@ inline char32_t ThreeByteCharacter(const unsigned char* p, std::size_t left) {
   return c >= 0x800 && !IsSurrogate(c) ? c : 0;
 }
 
+// Two whole sequences of three bytes at p, which has eight bytes to read, both for characters
+// past U+07FF and not surrogates: two characters of Chinese text in one step. False when the
+// bytes are anything else.
+inline bool TwoThreeByteCharacters(const unsigned char* p, char16_t& first, char16_t& second) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+  if ((w & 0xC0C0F0C0C0F0u) != 0x8080E08080E0u) return false;
+  // Of the leads of this shape, only E0 leads overlong sequences and ED surrogates.
+  const auto lead1 = static_cast<unsigned>(w & 0x0F);
+  const auto lead2 = static_cast<unsigned>(w >> 24 & 0x0F);
+  if (lead1 == 0 || lead1 == 0xD || lead2 == 0 || lead2 == 0xD) return false;
+  first = static_cast<char16_t>(lead1 << 12 | (w >> 8 & 0x3F) << 6 | (w >> 16 & 0x3F));
+  second = static_cast<char16_t>(lead2 << 12 | (w >> 32 & 0x3F) << 6 | (w >> 40 & 0x3F));
+  return true;
+}
+
+// Writes units as char16_t or as bytes low byte first, for the two ways decoding delivers.
+struct UnitSink {
+  char16_t* units;
+  void operator()(std::size_t at, char16_t unit) const { units[at] = unit; }
+};
+struct ByteSink {
+  unsigned char* wide;
+  void operator()(std::size_t at, char16_t unit) const { StoreUnit(wide, at, unit); }
+};
+
+template <typename Sink>
+Converted DecodeWith(std::string_view bytes, std::size_t capacity, Sink put) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  std::size_t at = 0;
+  std::size_t written = 0;
+  while (at < n && written < capacity) {
+    // No byte gives more than one unit (but the four of a character past the plane give two):
+    // a stretch of as many bytes as there is room for units needs no test of the room.
+    const std::size_t stop = at + std::min(n - at, capacity - written);
+    while (at < stop) {
+      if (at + 8 <= stop) {
+        if (IsAsciiWord(p + at)) {
+          for (std::size_t k = 0; k < 8; ++k) put(written + k, p[at + k]);
+          at += 8;
+          written += 8;
+          continue;
+        }
+        char16_t first, second;
+        if (TwoThreeByteCharacters(p + at, first, second)) {
+          put(written, first);
+          put(written + 1, second);
+          at += 6;
+          written += 2;
+          continue;
+        }
+      }
+      if (const char32_t c = ThreeByteCharacter(p + at, n - at); c != 0) {
+        put(written++, static_cast<char16_t>(c));
+        at += 3;
+        continue;
+      }
+      std::size_t next = at;
+      const char32_t c = NextUtf8(bytes, next);
+      if (c < 0x10000) {
+        put(written++, static_cast<char16_t>(c));
+      } else {
+        if (written + 2 > capacity) return {written, at};
+        put(written++, static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+        put(written++, static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+      }
+      at = next;
+    }
+  }
+  return {written, at};
+}
+
 }  // namespace
 
 std::size_t Utf16LengthOfUtf8(std::string_view bytes) {
@@ -45,10 +119,20 @@ std::size_t Utf16LengthOfUtf8(std::string_view bytes) {
   const std::size_t n = bytes.size();
   std::size_t count = 0;
   for (std::size_t at = 0; at < n;) {
-    if (at + 8 <= n && IsAsciiWord(p + at)) {
-      at += 8;
-      count += 8;
-    } else if (ThreeByteCharacter(p + at, n - at) != 0) {
+    if (at + 8 <= n) {
+      char16_t first, second;
+      if (IsAsciiWord(p + at)) {
+        at += 8;
+        count += 8;
+        continue;
+      }
+      if (TwoThreeByteCharacters(p + at, first, second)) {
+        at += 6;
+        count += 2;
+        continue;
+      }
+    }
+    if (ThreeByteCharacter(p + at, n - at) != 0) {
       at += 3;
       ++count;
     } else {
@@ -59,42 +143,12 @@ std::size_t Utf16LengthOfUtf8(std::string_view bytes) {
 }
 
 Converted DecodeUtf8Into(std::string_view bytes, unsigned char* wide, std::size_t capacity) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t n = bytes.size();
-  std::size_t at = 0;
-  std::size_t written = 0;
-  while (at < n) {
-    if (at + 8 <= n && written + 8 <= capacity && IsAsciiWord(p + at)) {
-      for (std::size_t k = 0; k < 8; ++k) StoreUnit(wide, written + k, p[at + k]);
-      at += 8;
-      written += 8;
-      continue;
-    }
-    if (const char32_t c = ThreeByteCharacter(p + at, n - at); c != 0) {
-      if (written == capacity) break;
-      StoreUnit(wide, written++, static_cast<char16_t>(c));
-      at += 3;
-      continue;
-    }
-    std::size_t next = at;
-    const char32_t c = NextUtf8(bytes, next);
-    if (c < 0x10000) {
-      if (written + 1 > capacity) break;
-      StoreUnit(wide, written++, static_cast<char16_t>(c));
-    } else {
-      if (written + 2 > capacity) break;
-      StoreUnit(wide, written++, static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-      StoreUnit(wide, written++, static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-    }
-    at = next;
-  }
-  return {written, at};
+  return DecodeWith(bytes, capacity, ByteSink{wide});
 }
 
 std::u16string Utf16FromUtf8(std::string_view bytes) {
-  std::u16string units;
-  units.reserve(bytes.size());
-  for (std::size_t at = 0; at < bytes.size();) AppendUtf16(units, NextUtf8(bytes, at));
+  std::u16string units(bytes.size(), u'\0');  // no byte gives more than one unit
+  units.resize(DecodeWith(bytes, units.size(), UnitSink{units.data()}).written);
   return units;
 }
 

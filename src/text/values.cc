@@ -84,6 +84,8 @@ ByteString BytesFromText(std::int16_t value) {
 
 Text TextFromBytes(const ByteString& bytes) { return Text(bytes.View()); }
 
+Text TextFromBytes(ByteString&& bytes) { return Text(std::move(bytes).Release()); }
+
 Text TextFromBytes(const ByteArray& array) { return TextFromBytes(BytesFromText(array)); }
 
 int TextCompare(const Text& a, const Text& b) {

@@ -86,6 +86,8 @@ class ByteString {
     return *this;
   }
   void Reserve(std::size_t bytes) { bytes_.reserve(bytes); }
+  // The bytes themselves, for a value that becomes another without a copy.
+  std::string Release() && { return std::move(bytes_); }
 
   friend bool operator==(const ByteString&, const ByteString&) = default;
 
@@ -134,6 +136,7 @@ ByteString BytesFromText(const ByteArray& array);  // every element, zero elemen
 ByteString BytesFromText(std::int16_t value);      // two bytes, low byte first
 
 Text TextFromBytes(const ByteString& bytes);  // the bytes before the first zero byte
+Text TextFromBytes(ByteString&& bytes);       // the same, without a copy
 Text TextFromBytes(const ByteArray& array);
 
 // The pieces (Text values or literals) one after the other.

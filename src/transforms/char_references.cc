@@ -34,7 +34,7 @@ Text UnicodeTextToAnsi(const Text& text) {
   const int m = NarrowSize(kCpGbk, kWcCompositeCheck, wide, u);
   ByteString out = BytesBlank(m);
   ToNarrow(kCpGbk, kWcCompositeCheck, wide, u, out);
-  return std::get<Text>(BytesReadValue(out, ValueKind::kText));  // a zero unit ends it
+  return TextFromBytes(std::move(out));  // a zero unit ends it
 }
 
 // The same steps as AnsiToUnicode, whose empty-text check changes nothing here: the size query

@@ -15,7 +15,7 @@ Text MapScript(const Text& text, std::uint32_t flag) {
   ByteString buffer = SpaceBuffer(n);
   codepage::LCMapStringA(codepage::kLocaleChineseSimplified, flag, text.CStr(), n,
                          reinterpret_cast<char*>(buffer.MutableData()), n);
-  return TextFromBytes(buffer);
+  return TextFromBytes(std::move(buffer));
 }
 
 // The zero byte as default character: a character the target lacks ends the result.
@@ -28,7 +28,7 @@ Text Transcode(const Text& text, std::uint32_t source, std::uint32_t target) {
   const int m = NarrowSize(target, 0, wide, u, &kZeroByte);
   ByteString out = SpaceBuffer(m);
   ToNarrow(target, 0, wide, u, out, &kZeroByte);
-  return TextFromBytes(out);
+  return TextFromBytes(std::move(out));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ Text UnicodeToAnsi(const ByteString& wide) {
   const int m = NarrowSize(kCpGbk, kWcCompositeCheck, wide, u);
   ByteString out = BytesBlank(m);
   ToNarrow(kCpGbk, kWcCompositeCheck, wide, u, out);
-  return std::get<Text>(BytesReadValue(out, ValueKind::kText));
+  return TextFromBytes(std::move(out));
 }
 
 Text Utf8ToAnsi(const ByteString& bytes) { return UnicodeToAnsi(Utf8ToUnicode(bytes)); }
