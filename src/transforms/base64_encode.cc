@@ -1,6 +1,7 @@
 #include "transforms/base64_encode.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -25,6 +26,17 @@ Text Base64Encode(const ByteString& data) {
   std::string out((n + 2) / 3 * 4, '=');
   char* o = out.data();
   std::size_t i = 0;
+  // Six bytes a step, read as one word (eight bytes there to read), written as one word.
+  for (; i + 8 <= n; i += 6, o += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, in + i, sizeof word);
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    const std::uint64_t v = word >> 16;  // the six bytes, first byte highest
+    std::memcpy(o, kCharacterPairs[v >> 36 & 0xFFF].data(), 2);
+    std::memcpy(o + 2, kCharacterPairs[v >> 24 & 0xFFF].data(), 2);
+    std::memcpy(o + 4, kCharacterPairs[v >> 12 & 0xFFF].data(), 2);
+    std::memcpy(o + 6, kCharacterPairs[v & 0xFFF].data(), 2);
+  }
   for (; i + 3 <= n; i += 3, o += 4) {
     const std::uint32_t v = std::uint32_t{in[i]} << 16 | std::uint32_t{in[i + 1]} << 8 | in[i + 2];
     std::memcpy(o, kCharacterPairs[v >> 12].data(), 2);

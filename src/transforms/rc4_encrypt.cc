@@ -47,29 +47,29 @@ ByteString Rc4XorStream(ByteArray& state, const ByteString& data) {
   const unsigned char* in = data.Data();
   std::string out(length, '\0');
   auto* o = reinterpret_cast<unsigned char*>(out.data());
-  std::uint32_t i = 0;  // the counters wrap at 256, as their "% 256" does
-  std::uint32_t j = 0;
-  const auto next = [&s, &i, &j]() {
-    i = (i + 1) & 0xFF;
-    const std::uint32_t si = s[i];
-    j = (j + si) & 0xFF;
+  // The counters are bytes, so that they wrap at 256 as their "% 256" does without a mask.
+  std::uint8_t i = 0;
+  std::uint8_t j = 0;
+  // One step of the keystream at i + ahead, XORed into out[n + ahead]. The steps of a round of
+  // four know where i is, so its loads need no sum of their own.
+  const auto step = [&s, &i, &j, in, o](std::size_t n, std::uint8_t ahead) {
+    const auto at = static_cast<std::uint8_t>(i + ahead + 1);
+    const std::uint32_t si = s[at];
+    j = static_cast<std::uint8_t>(j + si);
     const std::uint32_t sj = s[j];
-    s[i] = sj;
+    s[at] = sj;
     s[j] = si;
-    return static_cast<unsigned char>(s[(si + sj) & 0xFF]);
+    o[n + ahead] =
+        static_cast<unsigned char>(in[n + ahead] ^ s[static_cast<std::uint8_t>(si + sj)]);
   };
-  // Eight bytes of keystream gathered in a word, then one XOR of eight bytes.
   std::size_t n = 0;
-  for (; n + 8 <= length; n += 8) {
-    std::uint64_t keystream = 0;
-    for (int b = 0; b < 8; ++b) keystream |= std::uint64_t{next()} << (8 * b);
-    std::uint64_t word;
-    std::memcpy(&word, in + n, 8);
-    if constexpr (std::endian::native == std::endian::big) keystream = __builtin_bswap64(keystream);
-    word ^= keystream;
-    std::memcpy(o + n, &word, 8);
+  for (; n + 4 <= length; n += 4, i = static_cast<std::uint8_t>(i + 4)) {
+    step(n, 0);
+    step(n, 1);
+    step(n, 2);
+    step(n, 3);
   }
-  for (; n < length; ++n) o[n] = in[n] ^ next();
+  for (; n < length; ++n, ++i) step(n, 0);
   for (std::int32_t k = 0; k < kStateSize; ++k) {
     state.SetElement(k + 1, static_cast<std::int32_t>(s[static_cast<std::size_t>(k)]));
   }
