@@ -18,8 +18,7 @@
 
 #include <limits>
 
-#include "codec/lead_byte.h"
-#include "guess/naturalness.h"
+#include "guess/reads_naturally.h"
 #include "gui/guess_window.h"
 #include "gui/qt_edit_boxes.h"
 #include "gui/scroll_bar_style.h"
@@ -33,9 +32,6 @@ namespace {
 // The designed client area holds the result box (1, 25, 392 × 320) with a pixel to spare.
 constexpr int kClientWidth = 394;
 constexpr int kClientHeight = 346;
-// How much of a result the marks read: enough to tell text from encoding, and cheap for
-// results of megabytes.
-constexpr std::int32_t kMarkSample = 4096;
 const QColor kMarkColor(0xFF, 0xF0, 0x9E);
 
 const char kIntroduction[] =
@@ -57,16 +53,6 @@ void BlackOnWhite(QWidget& widget) {
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);
   widget.setPalette(palette);
-}
-
-// Whether a text reads as natural text, judged on its start.
-bool ReadsNaturally(const LanguageData& language, const Text& text) {
-  std::int32_t end = std::min(text.Length(), kMarkSample);
-  // Not in the middle of a two-byte character.
-  std::int32_t at = 0;
-  while (at < end) at += codec::IsLeadByte(text[static_cast<std::size_t>(at)]) ? 2 : 1;
-  return ScoreNaturalness(language, Text(text.View().substr(0, static_cast<std::size_t>(at))))
-      .plausible;
 }
 
 }  // namespace
