@@ -6,6 +6,9 @@
 // what the browser lays out in a moment. Longer results are copied, not shown.
 const START_BYTES = 4096;
 const SHOW_ALL_BYTES = 1 << 20;
+// A candidate shows its first two lines; more than this many characters would only be laid out
+// unseen. Copying it, or taking it as the test text, takes all of it.
+const CANDIDATE_SHOWN = 1000;
 // A paste longer than this (in characters) is held instead of put in the box, whose layout of a
 // long line without breaks takes the browser minutes and its memory.
 const HELD_CHARACTERS = 1 << 20;
@@ -38,9 +41,16 @@ function exceedsUtf8Bytes(text, limit) {
   return new TextEncoder().encode(text).length > limit;
 }
 
+// The start of a text, never half of a surrogate pair.
+function startOf(text, characters) {
+  if (text.length <= characters) return text;
+  const end = /[\uD800-\uDBFF]/.test(text[characters - 1]) ? characters - 1 : characters;
+  return `${text.slice(0, end)}…`;
+}
+
+// The start of a text on one line, for a sentence that names it.
 function shortened(text, characters) {
-  const flat = text.replace(/\s+/g, ' ');
-  return flat.length > characters ? `${flat.slice(0, characters)}…` : flat;
+  return startOf(text.slice(0, characters + 1).replace(/\s+/g, ' '), characters);
 }
 
 class QuilletPage {
@@ -148,7 +158,7 @@ class QuilletPage {
 
   setRunning(running) {
     this.running = running;
-    this.cancelButton.hidden = !running;
+    this.cancelButton.disabled = !running;
     this.progress.hidden = !running;
     this.rows.setAttribute('aria-busy', String(running));
   }
@@ -336,7 +346,8 @@ class QuilletPage {
 
   candidateElement(candidate, number) {
     const item = element('li', { class: candidate.plausible ? 'candidate plausible' : 'candidate' });
-    const result = element('div', { class: 'candidate-result' }, this.candidateText(candidate));
+    const text = this.candidateText(candidate);
+    const result = element('div', { class: 'candidate-result' }, startOf(text, CANDIDATE_SHOWN));
     const meta = element('p', { class: 'candidate-meta' });
     meta.append(element('span', { class: 'score', title: '分数：0 到 1，越大越像自然的中文或英文' },
       String(candidate.score)));

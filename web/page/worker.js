@@ -96,10 +96,17 @@ function runReport({ id, text, startBytes }) {
   postMessage({ type: 'report', id, message: takeString(core._quillet_report_message(report)) });
 }
 
+// The candidates as quillet-report --guess --json gives them, less the bytes in hexadecimal,
+// which the page does not show (a long text's are megabytes).
 function runGuess({ id, text, top }) {
   const json = withBytes(encoder.encode(text), (pointer, size) =>
     takeString(core._quillet_guess(session, pointer, size, top)));
-  postMessage({ type: 'guess', id, guess: json ? JSON.parse(json) : null });
+  const guess = json ? JSON.parse(json) : null;
+  if (guess) {
+    delete guess.text_bytes;
+    for (const candidate of guess.candidates) delete candidate.bytes;
+  }
+  postMessage({ type: 'guess', id, guess });
 }
 
 function sendRow({ id, index }) {

@@ -172,13 +172,13 @@ test('a long run shows its progress, can be cancelled, and the page carries on',
   await page.focus('#source');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.getElementById('progress').value >= 1, { timeout: 60000 });
-  assert.equal(await page.$eval('#cancel', (b) => b.hidden), false);
+  assert.equal(await page.$eval('#cancel', (b) => b.disabled), false);
   assert.equal(await page.$eval('#rows', (r) => r.getAttribute('aria-busy')), 'true');
   await page.keyboard.press('Escape');
   const shown = await readPage(page);
   assert.equal(shown.status, '已取消。');
   assert.ok(shown.rows.length < 27, 'the run went on to its end');
-  assert.equal(await page.$eval('#cancel', (b) => b.hidden), true);
+  assert.equal(await page.$eval('#cancel', (b) => b.disabled), true);
   await typeText(page, 'ab');
   await runTyped(page);
   assertAsNative(await readPage(page), 'ab');
@@ -255,7 +255,9 @@ test('screenshots: a marked row, and the page on a phone', { skip: !screenshots 
   await runTyped(page);
   await page.evaluate(() => document.getElementById('row-6').scrollIntoView());
   await page.screenshot({ path: join(screenshots, 'marked.png') });
-  await page.setViewport({ width: 390, height: 844, isMobile: true });
+  await page.setViewport({ width: 390, height: 844 });
+  await typeText(page, 'JUU0JUI4JUFEJUU2JTk2JTg3');
+  await runTyped(page);
   await page.evaluate(() => window.scrollTo(0, 0));
   await page.screenshot({ path: join(screenshots, 'phone.png') });
   await page.setViewport({ width: 1366, height: 768 });
