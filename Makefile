@@ -5,6 +5,8 @@
 #                in headless Chromium, then the native tests again under ASan and UBSan
 #   make bench   throughput of every transform, of the whole report and of the window
 #   make bench-peers   our transforms beside the standard tools, on the same bytes
+#   make bench-web     the page's figures: what it downloads, how soon it is ready, a report in
+#                      it and quillet-report.js beside the native program
 #   make fuzz    each fuzz target for FUZZ_SECONDS seconds (clang)
 #   make guess-corpus   how the guess does on its whole corpus, family by family
 #   make package        the Debian packages build/quillet-report_VERSION_ARCH.deb and
@@ -25,7 +27,7 @@ SAMPLE_TEXT ?= 中文 ab,c
 CMAKE_GENERATE = cmake -S . -G Ninja -Wno-dev --log-level=WARNING
 
 .PHONY: run test bench bench-peers fuzz guess-corpus package format-check tables deps fuzz-deps \
-  bench-deps package-deps build web web-test clean
+  bench-deps package-deps build web web-test bench-web clean
 
 deps:
 	@scripts/install-deps
@@ -95,6 +97,10 @@ bench: build
 
 bench-peers: bench-deps build
 	@$(BUILD)/bench/quillet_peers $(PEERS_MEBIBYTES)
+
+bench-web: web
+	@QUILLET_SITE=$(CURDIR)/$(WEB_BUILD)/site QUILLET_NATIVE_REPORT=$(CURDIR)/$(BUILD)/quillet-report \
+	  QUILLET_NODE_REPORT=$(CURDIR)/$(WEB_BUILD)/quillet-report.js node web/bench/figures.mjs
 
 guess-corpus: build
 	@$(BUILD)/tests/quillet_guess_corpus_report $(CORPUS_ARGS)
