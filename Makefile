@@ -9,8 +9,8 @@
 #                      it and quillet-report.js beside the native program
 #   make fuzz    each fuzz target for FUZZ_SECONDS seconds (clang)
 #   make guess-corpus   how the guess does on its whole corpus, family by family
-#   make package        the Debian packages build/quillet-report_VERSION_ARCH.deb and
-#                       build/quillet_VERSION_ARCH.deb
+#   make package        the Debian packages build/quillet-report_VERSION_ARCH.deb,
+#                       build/quillet_VERSION_ARCH.deb and build/quillet-web_VERSION_all.deb
 #   make web     the page (build-web/site/ and the single file build-web/quillet.html) and
 #                quillet-report for Node (build-web/quillet-report.js), in WebAssembly
 #   make format-check   whether every source file is as clang-format lays it out
@@ -123,15 +123,17 @@ fuzz: fuzz-deps
 	  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' $$log; \
 	done
 
-# Without tests and benchmarks; the package lands in build/.
-package: package-deps
+# Without tests and benchmarks; the packages land in build/. The page is the one make web lays
+# out.
+package: package-deps web
 	@test -f $(PACKAGE_BUILD)/build.ninja || $(CMAKE_GENERATE) -B $(PACKAGE_BUILD) \
-	  -DCMAKE_BUILD_TYPE=Release -DQUILLET_TESTS=OFF -DQUILLET_BENCH=OFF
+	  -DCMAKE_BUILD_TYPE=Release -DQUILLET_TESTS=OFF -DQUILLET_BENCH=OFF \
+	  -DQUILLET_WEB_SITE=$(CURDIR)/$(WEB_BUILD)/site
 	@cmake --build $(PACKAGE_BUILD)
 	@mkdir -p $(BUILD)
 	@cd $(PACKAGE_BUILD) && cpack -G DEB -B $(CURDIR)/$(BUILD) > cpack.log || { cat cpack.log; exit 1; }
 	@rm -rf $(BUILD)/_CPack_Packages
-	@ls $(BUILD)/quillet-report_*.deb $(BUILD)/quillet_*.deb
+	@ls $(BUILD)/quillet-report_*.deb $(BUILD)/quillet_*.deb $(BUILD)/quillet-web_*.deb
 
 # The code-page tables, the Chinese script rules, the composition pairs and the HTML entities are
 # committed; this writes them again from today's ICU and libxml2 (make test checks they agree).
