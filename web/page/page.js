@@ -60,7 +60,6 @@ class QuilletPage {
     this.source = get('source');
     this.heldNote = get('held');
     this.heldText = get('held-text');
-    this.runButton = get('run');
     this.cancelButton = get('cancel');
     this.progress = get('progress');
     this.status = get('status');
@@ -200,9 +199,10 @@ class QuilletPage {
         return;
       }
       const marked = [...this.rows.querySelectorAll('.row.marked .row-number')].map((n) => n.textContent);
+      const done = `完成：${this.rows.children.length} 行。`;
       const summary = marked.length > 0
-        ? `完成：27 行。第 ${marked.join('、')} 行读起来像自然文本，已标出。`
-        : '完成：27 行。';
+        ? `${done}第 ${marked.join('、')} 行读起来像自然文本，已标出。`
+        : done;
       this.say(`${summary}正在猜测原文…`);
       this.rows.setAttribute('aria-busy', 'false');
       this.guessNote.textContent = '正在猜测…';
