@@ -84,7 +84,11 @@ class QuilletCore {
   }
 
   async send(message, onRows) {
-    await this.ready;
+    // The worker that is ready; one started while waiting (after a cancel) is waited for too.
+    for (let ready = null; ready !== this.ready;) {
+      ready = this.ready;
+      await ready;
+    }
     const id = this.nextId++;
     return new Promise((resolve, reject) => {
       this.pending = { id, resolve, reject, onRows };

@@ -49,7 +49,8 @@ async function start({ module, language }) {
   core = await createQuilletCore({
     // The page compiled the module once; every worker it starts instantiates that.
     instantiateWasm(imports, receive) {
-      WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module));
+      WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module),
+        (error) => postMessage({ type: 'failed', fatal: true, ...failure(error) }));
       return {};
     },
     onAbort(what) {

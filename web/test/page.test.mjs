@@ -182,6 +182,13 @@ test('a long run shows its progress, can be cancelled, and the page carries on',
   await typeText(page, 'ab');
   await runTyped(page);
   assertAsNative(await readPage(page), 'ab');
+  // A run asked for during another replaces it, as a new run replaces the window's report.
+  assert.equal(await pasteText(page, '中文,ab ', 3 * MIB), true);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('progress').value >= 1, { timeout: 60000 });
+  await typeText(page, '%D6%D0%CE%C4');
+  await runTyped(page);
+  assertAsNative(await readPage(page), '%D6%D0%CE%C4');
 });
 
 test('a paste past 100 MiB is refused with a message; a long one is held, not put in the box', async () => {
