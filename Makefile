@@ -127,7 +127,7 @@ fuzz: fuzz-deps
 # out.
 package: package-deps web
 	@test -f $(PACKAGE_BUILD)/build.ninja || $(CMAKE_GENERATE) -B $(PACKAGE_BUILD) \
-	  -DCMAKE_BUILD_TYPE=Release -DQUILLET_TESTS=OFF -DQUILLET_BENCH=OFF \
+	  -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DQUILLET_TESTS=OFF -DQUILLET_BENCH=OFF \
 	  -DQUILLET_WEB_SITE=$(CURDIR)/$(WEB_BUILD)/site
 	@cmake --build $(PACKAGE_BUILD)
 	@mkdir -p $(BUILD)
