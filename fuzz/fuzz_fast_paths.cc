@@ -73,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string units = c.Decode(bytes);
     Check(units == icu::ConverterDecode(c.code_page, bytes));
     Check(c.DecodedLength(bytes) == units.size());
+    if (c.table != nullptr) Check(c.table->DecodeToUtf8(bytes) == codec::Utf8FromUtf16(units));
     // The bytes as UTF-16 too, surrogates and all.
     const std::u16string raw = codec::UnitsOfWideBytes(bytes);
     const std::string encoded = c.Encode(raw);

@@ -1,7 +1,17 @@
 # Where cmake --install puts the programs and what a desktop needs to show them, and the Debian
 # packages that make package builds from the same: quillet-report (the command-line program and
-# the guess's data, no Qt) and quillet (the window, which depends on it).
+# the guess's data, no Qt), quillet (the window, which depends on it) and, given the page that
+# make web lays out, quillet-web (the page, for any web server; the same on every architecture).
 include(GNUInstallDirs)
+
+set(QUILLET_WEB_SITE "" CACHE PATH "build-web/site of make web, to install as the page")
+if(QUILLET_WEB_SITE)
+  install(DIRECTORY ${QUILLET_WEB_SITE}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quillet/web
+          COMPONENT web)
+  # The single file beside the site, which a person saves and opens from disk.
+  install(FILES ${QUILLET_WEB_SITE}/../quillet.html DESTINATION ${CMAKE_INSTALL_DATADIR}/quillet/web
+          COMPONENT web)
+endif()
 
 install(TARGETS quillet-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT report)
 install(FILES ${CMAKE_BINARY_DIR}/language.dat DESTINATION ${CMAKE_INSTALL_DATADIR}/quillet
@@ -66,6 +76,9 @@ set(CPACK_COMPONENTS_ALL report)
 if(QUILLET_WINDOW)
   list(APPEND CPACK_COMPONENTS_ALL window)
 endif()
+if(QUILLET_WEB_SITE)
+  list(APPEND CPACK_COMPONENTS_ALL web)
+endif()
 set(CPACK_PACKAGE_NAME quillet)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Marrowby)
@@ -94,6 +107,16 @@ JSON, for a text or for each line of its input, and guesses what a text was
 before it was encoded. It needs no window system.")
 set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME quillet)
 set(CPACK_DEBIAN_WINDOW_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_DEBIAN_WEB_PACKAGE_NAME quillet-web)
+set(CPACK_DEBIAN_WEB_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_WEB_PACKAGE_SECTION web)
+set(CPACK_DEBIAN_WEB_DESCRIPTION
+  "quillet-web is Quillet as a static web page, in /usr/share/quillet/web: the
+same report of a text under 27 transforms and the same guess of what it was
+before it was encoded, computed in the browser by the same core built as
+WebAssembly. Any web server can serve the folder; nothing the user types
+leaves the browser. quillet.html beside it holds everything in one file that
+works when opened from disk.")
 # The libraries from the programs themselves (shlibdeps); the window also needs the font it
 # shows Chinese with, and the command-line package, whose data file its guess reads.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -19,4 +19,12 @@ std::size_t CoreCount() {
   return cores > 0 ? cores : 1;
 }
 
+bool CanStartThreads() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  return false;
+#else
+  return true;
+#endif
+}
+
 }  // namespace quillet

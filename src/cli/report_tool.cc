@@ -327,7 +327,8 @@ int RunReportTool(std::span<const std::string_view> arguments, std::FILE* input,
   if (!options.lines) return ReportOneText(run, input);
   const std::size_t threads =
       options.jobs > 0 ? static_cast<std::size_t>(options.jobs) : CoreCount();
-  return threads > 1 ? ReportEachLineOnThreads(run, input, threads) : ReportEachLine(run, input);
+  return threads > 1 && CanStartThreads() ? ReportEachLineOnThreads(run, input, threads)
+                                          : ReportEachLine(run, input);
 }
 
 }  // namespace quillet

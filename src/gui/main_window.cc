@@ -19,8 +19,7 @@
 
 #include <limits>
 
-#include "codec/lead_byte.h"
-#include "guess/score/naturalness.h"
+#include "guess/score/reads_naturally.h"
 #include "gui/candidate_text.h"
 #include "gui/elided_label.h"
 #include "gui/guess_window.h"
@@ -45,9 +44,6 @@ constexpr std::int32_t kMostGuessedAfterRun = 1 << 20;
 constexpr int kFollowMilliseconds = 400;
 // The characters GBK lacks that the status line names: enough to recognise, few for one line.
 constexpr std::size_t kMostNamed = 5;
-// How much of a result the marks read: enough to tell text from encoding, and cheap for
-// results of megabytes.
-constexpr std::int32_t kMarkSample = 4096;
 const QColor kMarkColor(0xFF, 0xF0, 0x9E);
 
 const char kIntroduction[] =
@@ -71,23 +67,6 @@ void BlackOnWhite(QWidget& widget) {
   widget.setPalette(palette);
 }
 
-// Whether a text reads as natural text, judged on its start.
-bool ReadsNaturally(const LanguageData& language, std::string_view utf8) {
-  std::size_t end = std::min<std::size_t>(utf8.size(), kMarkSample);
-  while (end < utf8.size() && (utf8[end] & 0xC0) == 0x80) --end;  // not inside a character
-  return ScoreNaturalness(language, utf8.substr(0, end)).plausible;
-}
-
-// The same of a row's result, GBK.
-bool ResultReadsNaturally(const LanguageData& language, const Text& text) {
-  std::int32_t end = std::min(text.Length(), kMarkSample);
-  // Not in the middle of a two-byte character.
-  std::int32_t at = 0;
-  while (at < end) at += codec::IsLeadByte(text[static_cast<std::size_t>(at)]) ? 2 : 1;
-  return ReadsNaturally(language,
-                        Utf8FromGbk(Text(text.View().substr(0, static_cast<std::size_t>(at)))));
-}
-
 }  // namespace
 
 // Lays the run out as text on the window and notes where each row's result goes.
@@ -106,9 +85,8 @@ class MainWindow::RowMarks : public TextLayoutSink {
 
   void AddRow(int number, std::string_view label, Text result) override {
     const int length = static_cast<int>(ResultBoxString(result).size());
-    rows_.push_back(
-        {window_.box_generation_, window_.box_length_, length,
-         result.Length() > 0 && ResultReadsNaturally(window_.guess_.Language(), result)});
+    rows_.push_back({window_.box_generation_, window_.box_length_, length,
+                     result.Length() > 0 && ReadsNaturally(window_.guess_.Language(), result)});
     TextLayoutSink::AddRow(number, label, std::move(result));
   }
 

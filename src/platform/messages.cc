@@ -8,16 +8,15 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/program_path.h"
+
 namespace quillet {
 namespace {
 
 // The folder of the running program, with its final slash; empty when it cannot be told.
 std::string ProgramFolder() {
-  std::string program(4096, '\0');
-  const ssize_t length = readlink("/proc/self/exe", program.data(), program.size());
-  if (length <= 0 || static_cast<std::size_t>(length) >= program.size()) return {};
-  program.resize(static_cast<std::size_t>(length));
-  return program.substr(0, program.rfind('/') + 1);
+  const std::string program = ProgramPath();
+  return program.empty() ? program : program.substr(0, program.rfind('/') + 1);
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ TEST(ByteOperationsTest, ReadValue) {
 }
 
 TEST(ByteOperationsDeathTest, AnUnknownKindStopsTheProgram) {
-  EXPECT_DEATH(BytesReadValue(ByteString{1}, static_cast<ValueKind>(7)), "unknown kind");
+  EXPECT_DEATH_IF_SUPPORTED(BytesReadValue(ByteString{1}, static_cast<ValueKind>(7)),
+                            "unknown kind");
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ TEST(NumberOperationsTest, Shifts) {
 }
 
 TEST(NumberOperationsDeathTest, AZeroDivisorStopsTheProgram) {
-  EXPECT_DEATH(IntDivide(1, 0), "division by zero");
-  EXPECT_DEATH(IntModulo(1, 0), "division by zero");
+  EXPECT_DEATH_IF_SUPPORTED(IntDivide(1, 0), "division by zero");
+  EXPECT_DEATH_IF_SUPPORTED(IntModulo(1, 0), "division by zero");
 }
 
 }  // namespace

@@ -70,13 +70,13 @@ TEST(ByteArrayTest, StartsAtZeroAndKeepsLowBits) {
 
 TEST(ValuesDeathTest, PositionsOutsideTheCountStopTheProgram) {
   ByteArray array(4);
-  EXPECT_DEATH(array.Element(0), "byte array position");
-  EXPECT_DEATH(array.SetElement(5, 1), "byte array position");
+  EXPECT_DEATH_IF_SUPPORTED(array.Element(0), "byte array position");
+  EXPECT_DEATH_IF_SUPPORTED(array.SetElement(5, 1), "byte array position");
   TextList list;
   list.Add(Text("a"));
   EXPECT_EQ(list.Element(1), Text("a"));
-  EXPECT_DEATH(list.Element(2), "list position");
-  EXPECT_DEATH(list.Element(0), "list position");
+  EXPECT_DEATH_IF_SUPPORTED(list.Element(2), "list position");
+  EXPECT_DEATH_IF_SUPPORTED(list.Element(0), "list position");
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace quillet {
 class FileTypes {
  public:
   FileTypes() = default;  // knows no type
-  // The system's magic database; one that cannot be loaded knows no type.
+  // The system's magic database; one that cannot be loaded knows no type, and neither does a
+  // build without libmagic (QUILLET_LIBMAGIC off).
   static FileTypes FromLibmagic();
 
   // Empty for text, for data of no well-known type, and when no database is loaded.

@@ -13,6 +13,7 @@
 #include "codec/utf8.h"
 #include "guess/score/han.h"
 #include "guess/tuning.h"
+#include "platform/program_path.h"
 
 namespace quillet {
 namespace {
@@ -358,10 +359,7 @@ std::variant<LanguageData, std::string> LanguageData::Load(const std::string& pa
 }
 
 std::string LanguageDataPath(std::string_view installed_folder) {
-  std::string program(4096, '\0');
-  const ssize_t length = readlink("/proc/self/exe", program.data(), program.size());
-  if (length > 0 && static_cast<std::size_t>(length) < program.size()) {
-    program.resize(static_cast<std::size_t>(length));
+  if (const std::string program = ProgramPath(); !program.empty()) {
     const std::string beside = program.substr(0, program.rfind('/') + 1) + LanguageData::kFileName;
     if (access(beside.c_str(), F_OK) == 0) return beside;
   }

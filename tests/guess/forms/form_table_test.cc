@@ -42,6 +42,9 @@ TEST(FormTableTest, EachFormUnderItsNameWithEveryReadingOfItsBytes) {
   struct Case {
     std::string text;
     const char* line;
+    // Whether the build has what the form needs (the WebAssembly builds have no libmagic,
+    // zlib or libidn2); without it the text gets no such line.
+    bool built = true;
   };
   for (const Case& c : {
            Case{"%D6%D0%CE%C4", "URL解码GBK: 中文"},
@@ -78,16 +81,19 @@ TEST(FormTableTest, EachFormUnderItsNameWithEveryReadingOfItsBytes) {
            Case{"=?UTF-8?B?5Lit?=", "MIME解码: 中"},
            Case{"+Ti1lhw-", "UTF7解码: 中文"},
            Case{"&Ti1lhw-", "IMAP-UTF7解码: 中文"},
-           Case{"www.xn--fiq228c.com", "Punycode解码: www.中文.com"},
+           Case{"www.xn--fiq228c.com", "Punycode解码: www.中文.com", QUILLET_WITH_IDN2},
            Case{"4S4K3ZUWQ4======", "BASE32解码UTF8: 中文"},
-           Case{"H4sIAAAAAAACA3uyY+2zae1PwCQAoD0RjwwAAAA=", "BASE64解码 > gzip解压UTF8: 中文中文"},
-           Case{"eJx7smPts2ntT8AkADnmCJk=", "BASE64解码 > zlib解压UTF8: 中文中文"},
+           Case{"H4sIAAAAAAACA3uyY+2zae1PwCQAoD0RjwwAAAA=", "BASE64解码 > gzip解压UTF8: 中文中文",
+                QUILLET_WITH_ZLIB},
+           Case{"eJx7smPts2ntT8AkADnmCJk=", "BASE64解码 > zlib解压UTF8: 中文中文",
+                QUILLET_WITH_ZLIB},
            Case{"iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk"
                 "YPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==",
-                "BASE64解码: [PNG image data, 1 x 1, 8-bit/color RGBA, non-interlaced]"},
+                "BASE64解码: [PNG image data, 1 x 1, 8-bit/color RGBA, non-interlaced]",
+                QUILLET_WITH_LIBMAGIC},
        }) {
     const std::vector<std::string> lines = Decodings(c.text);
-    EXPECT_TRUE(Has(lines, c.line)) << c.line << "\n got: " << testing::PrintToString(lines);
+    EXPECT_EQ(Has(lines, c.line), c.built) << c.line << "\n got: " << testing::PrintToString(lines);
   }
 }
 

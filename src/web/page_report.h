@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "guess/score/language_data.h"
+#include "text/values.h"
+
+namespace quillet {
+
+// One row as the page holds it: the result whole, for copying; the page shows its start.
+struct PageRow {
+  int number;
+  std::string label;  // UTF-8, without the layout's spaces and line end
+  Text result;        // GBK, as the report made it
+  // Reads naturally while the test text does not: the row is likely the decoding that was
+  // wanted, marked as the window marks it.
+  bool marked;
+};
+
+// A report run on a text typed on the page. It keeps every row, as the window's result box
+// keeps the report, so that the page can show the start of a long result and copy all of it.
+class PageReport {
+ public:
+  using RowAdded = std::function<void(const PageRow& row)>;
+
+  // language marks the rows that read naturally; without it (no usable data) none is marked.
+  explicit PageReport(const LanguageData* language) : language_(language) {}
+
+  // The report of the UTF-8 text, turned into GBK as an edit box turns what is typed
+  // (characters GBK lacks become "?"). row_added hears of each row as it comes.
+  void Run(std::string_view typed, const RowAdded& row_added);
+
+  const std::vector<PageRow>& Rows() const { return rows_; }
+  // The empty-text message in UTF-8, once the run showed it; else empty.
+  const std::string& Message() const { return message_; }
+
+ private:
+  class Sink;
+
+  const LanguageData* language_;
+  std::vector<PageRow> rows_;
+  std::string message_;
+};
+
+// The report's header line without its line end, and a result as UTF-8 (bytes that are not GBK
+// as U+FFFD) up to max_bytes of its GBK bytes, never cutting a character.
+std::string PageHeader();
+std::string ResultStart(const Text& result, std::size_t max_bytes);
+
+}  // namespace quillet
