@@ -1,7 +1,7 @@
 #include "platform/messages.h"
 
 #include <libintl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <clocale>
 #include <cstdarg>
@@ -23,8 +23,11 @@ std::string ProgramFolder() {
 
 void SetUpMessages(const char* domain, const char* installed_folder) {
   std::setlocale(LC_MESSAGES, "");
+  // A folder: installed in /usr/bin, the program has the program locale(1) beside it.
   const std::string beside = ProgramFolder() + "locale";
-  const bool in_build_tree = !ProgramFolder().empty() && access(beside.c_str(), F_OK) == 0;
+  struct stat status {};
+  const bool in_build_tree =
+      !ProgramFolder().empty() && stat(beside.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
   bindtextdomain(domain, in_build_tree ? beside.c_str() : installed_folder);
   // The catalogs are UTF-8, and so is everything the programs write.
   bind_textdomain_codeset(domain, "UTF-8");
