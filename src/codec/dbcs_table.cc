@@ -52,10 +52,15 @@ Converted DecodeWith(const DbcsTable table, std::string_view bytes, std::size_t 
     // units cannot overrun, and its loop needs no test of the room.
     const std::size_t stop = at + std::min(n - at, capacity - written);
     while (at < stop) {
-      if (at + 8 <= stop && IsAsciiWord(p + at)) {
-        for (std::size_t k = 0; k < 8; ++k) put(written + k, p[at + k]);
-        at += 8;
-        written += 8;
+      // ASCII stays as it is in both code pages; a run of it goes eight bytes at a time.
+      if (p[at] < 0x80) {
+        if (at + 8 <= stop && IsAsciiWord(p + at)) {
+          for (std::size_t k = 0; k < 8; ++k) put(written + k, p[at + k]);
+          at += 8;
+          written += 8;
+        } else {
+          put(written++, p[at++]);
+        }
         continue;
       }
       // A branch, not a select: predicted, it lets the next character's loads start before
@@ -106,9 +111,10 @@ std::size_t DbcsTable::DecodedLength(std::string_view bytes) const {
   std::size_t count = 0;
   std::size_t at = 0;
   while (at + 1 < n) {
-    if (at + 8 <= n && IsAsciiWord(p + at)) {
-      at += 8;
-      count += 8;
+    if (p[at] < 0x80) {  // a unit a byte, a run of them eight at a time
+      const std::size_t run = at + 8 <= n && IsAsciiWord(p + at) ? 8 : 1;
+      at += run;
+      count += run;
       continue;
     }
     if (Together(p[at], p[at + 1]) != 0) {  // a branch for the reason DecodeWith gives

@@ -3,8 +3,10 @@
 // UTF-16: surrogates, code points, and the units held as bytes low byte first, as the code-page
 // services and the report's UTF-16 rows hold them.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -48,8 +50,12 @@ std::u16string UnitsOfBigEndianBytes(std::string_view bytes);
 
 // One unit at wide[index], low byte first.
 inline void StoreUnit(unsigned char* wide, std::size_t index, char16_t unit) {
-  wide[2 * index] = static_cast<unsigned char>(unit & 0xFF);
-  wide[2 * index + 1] = static_cast<unsigned char>(unit >> 8);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(wide + 2 * index, &unit, sizeof unit);  // one store, not two
+  } else {
+    wide[2 * index] = static_cast<unsigned char>(unit & 0xFF);
+    wide[2 * index + 1] = static_cast<unsigned char>(unit >> 8);
+  }
 }
 
 }  // namespace quillet::codec
