@@ -1,5 +1,6 @@
 #include "text/values.h"
 
+#include <cassert>
 #include <cstring>
 
 #include "text/fatal.h"
@@ -28,6 +29,14 @@ Text::Text(std::string_view bytes) : bytes_(BeforeZero(bytes)) { CheckSize(); }
 Text::Text(std::string&& bytes) : bytes_(std::move(bytes)) {
   bytes_.resize(BeforeZero(bytes_).size());
   CheckSize();
+}
+
+Text Text::WithoutZeroBytes(std::string&& bytes) {
+  assert(bytes.find('\0') == std::string::npos);
+  Text text;
+  text.bytes_ = std::move(bytes);
+  text.CheckSize();
+  return text;
 }
 
 Text& Text::Append(const Text& more) {

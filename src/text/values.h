@@ -24,6 +24,9 @@ class Text {
   Text(const char* c_string);  // NOLINT(google-explicit-constructor): literals read naturally.
   explicit Text(std::string_view bytes);
   explicit Text(std::string&& bytes);
+  // Bytes the caller knows hold no zero byte (Base64's alphabet, say), taken without looking
+  // through them; a debug build still looks.
+  static Text WithoutZeroBytes(std::string&& bytes);
 
   std::string_view View() const noexcept { return bytes_; }
   // Zero-terminated, for the services that take a length of -1.

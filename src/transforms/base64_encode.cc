@@ -50,7 +50,7 @@ Text Base64Encode(const ByteString& data) {
     o[1] = kBase64Alphabet[(v >> 12) & 63];
     if (i + 1 < n) o[2] = kBase64Alphabet[(v >> 6) & 63];
   }
-  return Text(std::move(out));
+  return Text::WithoutZeroBytes(std::move(out));  // the alphabet and "=" only
 }
 
 }  // namespace quillet
