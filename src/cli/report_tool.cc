@@ -174,8 +174,17 @@ int EndLines(const LinesEnd& end, bool any_empty, std::FILE* errors) {
   return end.status == 0 && any_empty ? 1 : end.status;
 }
 
-// Every line's report, one after the other, each out whole as soon as it is made: a reader
-// sees the lines as they come, and a closed output ends the run at once.
+// One line's report written straight out, whole, as soon as it is made: a reader sees the
+// lines as they come, and a closed output ends the run at once. False when the output failed.
+bool StreamLine(const Run& run, ReadLine& line, InputNotices& notices, bool& any_empty) {
+  std::fputs(line.notice.c_str(), run.errors);
+  const Outcome outcome =
+      Report(run, std::move(line.text), line.number, {run.output, run.errors}, &notices);
+  any_empty |= outcome.empty;
+  return std::fflush(run.output) == 0;
+}
+
+// Every line's report, one after the other.
 int ReportEachLine(const Run& run, std::FILE* input) {
   LineReader reader(input);
   InputNotices notices(run.errors);
@@ -184,12 +193,9 @@ int ReportEachLine(const Run& run, std::FILE* input) {
     std::variant<ReadLine, LinesEnd> next = NextLine(reader);
     if (const auto* end = std::get_if<LinesEnd>(&next))
       return EndLines(*end, any_empty, run.errors);
-    ReadLine& line = std::get<ReadLine>(next);
-    std::fputs(line.notice.c_str(), run.errors);
-    const Outcome outcome =
-        Report(run, std::move(line.text), line.number, {run.output, run.errors}, &notices);
-    any_empty |= outcome.empty;
-    if (std::fflush(run.output) != 0) return OutputFailed(run.errors);
+    if (!StreamLine(run, std::get<ReadLine>(next), notices, any_empty)) {
+      return OutputFailed(run.errors);
+    }
   }
 }
 
@@ -262,12 +268,9 @@ int ReportEachLineOnThreads(const Run& run, std::FILE* input, std::size_t thread
     }
     ReadLine& line = std::get<ReadLine>(next);
     if (line.text.size() > batch_tuning::kLongestLineInFlight) {
-      if (!(send_batch() && write_all())) return OutputFailed(run.errors);
-      std::fputs(line.notice.c_str(), run.errors);
-      const Outcome outcome =
-          Report(run, std::move(line.text), line.number, {run.output, run.errors}, &notices);
-      any_empty |= outcome.empty;
-      if (std::fflush(run.output) != 0) return OutputFailed(run.errors);
+      if (!(send_batch() && write_all() && StreamLine(run, line, notices, any_empty))) {
+        return OutputFailed(run.errors);
+      }
       continue;
     }
     batch_bytes += line.text.size() + 1;

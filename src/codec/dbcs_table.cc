@@ -5,36 +5,20 @@
 
 #include "codec/ascii.h"
 #include "codec/utf16.h"
+#include "codec/utf8.h"
 
 namespace quillet::codec {
 namespace {
 
-// Writes units as char16_t or as bytes low byte first, for the two ways decoding delivers.
-struct UnitSink {
-  char16_t* units;
-  void operator()(std::size_t at, char16_t unit) const { units[at] = unit; }
-};
-struct ByteSink {
-  unsigned char* wide;
-  void operator()(std::size_t at, char16_t unit) const { StoreUnit(wide, at, unit); }
-};
-
-// Writes units as UTF-8 at out[*written] on, moving *written on.
+// Writes units as UTF-8 at out[*written] on, moving *written on. No surrogate comes out of
+// these tables, so each unit is a character.
 struct Utf8Sink {
   char* out;
   std::size_t* written;
   void operator()(std::size_t /*at*/, char16_t unit) const {
-    std::size_t& w = *written;
-    if (unit < 0x80) {
-      out[w++] = static_cast<char>(unit);
-    } else if (unit < 0x800) {
-      out[w++] = static_cast<char>(0xC0 | unit >> 6);
-      out[w++] = static_cast<char>(0x80 | (unit & 0x3F));
-    } else {  // no surrogate comes out of these tables
-      out[w++] = static_cast<char>(0xE0 | unit >> 12);
-      out[w++] = static_cast<char>(0x80 | (unit >> 6 & 0x3F));
-      out[w++] = static_cast<char>(0x80 | (unit & 0x3F));
-    }
+    const Utf8Sequence sequence = Utf8Of(unit);
+    std::memcpy(out + *written, sequence.bytes, sequence.size);
+    *written += sequence.size;
   }
 };
 

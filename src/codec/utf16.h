@@ -58,4 +58,15 @@ inline void StoreUnit(unsigned char* wide, std::size_t index, char16_t unit) {
   }
 }
 
+// Where a decoder puts the unit it made at an index: as char16_t, or as bytes low byte first,
+// the two ways decoding delivers.
+struct UnitSink {
+  char16_t* units;
+  void operator()(std::size_t at, char16_t unit) const { units[at] = unit; }
+};
+struct ByteSink {
+  unsigned char* wide;
+  void operator()(std::size_t at, char16_t unit) const { StoreUnit(wide, at, unit); }
+};
+
 }  // namespace quillet::codec

@@ -55,16 +55,6 @@ inline bool TwoThreeByteCharacters(const unsigned char* p, char16_t& first, char
   return true;
 }
 
-// Writes units as char16_t or as bytes low byte first, for the two ways decoding delivers.
-struct UnitSink {
-  char16_t* units;
-  void operator()(std::size_t at, char16_t unit) const { units[at] = unit; }
-};
-struct ByteSink {
-  unsigned char* wide;
-  void operator()(std::size_t at, char16_t unit) const { StoreUnit(wide, at, unit); }
-};
-
 template <typename Sink>
 Converted DecodeWith(std::string_view bytes, std::size_t capacity, Sink put) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());

@@ -24,10 +24,11 @@ std::string ProgramFolder() {
 void SetUpMessages(const char* domain, const char* installed_folder) {
   std::setlocale(LC_MESSAGES, "");
   // A folder: installed in /usr/bin, the program has the program locale(1) beside it.
-  const std::string beside = ProgramFolder() + "locale";
+  const std::string folder = ProgramFolder();
+  const std::string beside = folder + "locale";
   struct stat status {};
   const bool in_build_tree =
-      !ProgramFolder().empty() && stat(beside.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+      !folder.empty() && stat(beside.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
   bindtextdomain(domain, in_build_tree ? beside.c_str() : installed_folder);
   // The catalogs are UTF-8, and so is everything the programs write.
   bind_textdomain_codeset(domain, "UTF-8");
