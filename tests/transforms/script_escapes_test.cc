@@ -192,8 +192,13 @@ TEST(ScriptEscapesTest, WithoutTheComponentBothGiveTheEmptyTextAndTheReportGoesO
   }
 
   std::vector<ReportRow> rows(StandardReportRows().begin(), StandardReportRows().end());
-  rows[14].transform = [](Text& s) { return Ucs2ToAnsi(s, u"NotRegistered.Control"); };
-  rows[15].transform = [](Text& s) { return AnsiToUcs2(s, u"NotRegistered.Control"); };
+  const auto index = [](Row row) { return static_cast<std::size_t>(Number(row) - 1); };
+  rows[index(Row::kUcs2ToAnsi)].transform = [](Text& s) {
+    return Ucs2ToAnsi(s, u"NotRegistered.Control");
+  };
+  rows[index(Row::kAnsiToUcs2)].transform = [](Text& s) {
+    return AnsiToUcs2(s, u"NotRegistered.Control");
+  };
   FakeWindow without("%41 b");
   RunReport(without, rows);
   FakeWindow with("%41 b");
