@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!(c.score >= 0 && c.score <= 1)) __builtin_trap();
     if (i > 0 && c.score > candidates[i - 1].score) __builtin_trap();
     if (c.steps.size() > 2 * static_cast<std::size_t>(limits.max_depth)) __builtin_trap();
-    if (!quillet::codec::IsValidUtf8(c.result)) __builtin_trap();
-    if (c.file_type.empty() && c.bytes != c.result) __builtin_trap();
+    if (!quillet::codec::IsValidUtf8(c.text)) __builtin_trap();
+    if (!c.file_type.empty() && c.bytes.empty()) __builtin_trap();  // a file holds its bytes
   }
   return 0;
 }

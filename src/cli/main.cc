@@ -7,7 +7,7 @@
 
 #include "cli/report_tool.h"
 #include "cli/translate.h"
-#include "guess/forms/file_types.h"
+#include "guess/bytes/file_types.h"
 #include "guess/score/language_data.h"
 #include "platform/messages.h"
 #include "platform/program_setup.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <variant>
 
-#include "guess/forms/file_types.h"
+#include "guess/bytes/file_types.h"
 #include "guess/guess.h"
 #include "guess/score/language_data.h"
 #include "gui/main_window.h"

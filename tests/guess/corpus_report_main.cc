@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
       }
     }
     const std::vector<Candidate> top = RankDecodings(context, std::move(decodings), 3);
-    const bool right = !top.empty() && top[0].result == c.original;
+    const bool right = !top.empty() && top[0].text == c.original;
     const std::string layers = std::to_string(1 + std::count(c.chain.begin(), c.chain.end(), '>'));
     for (Tally* t :
          {&by_family[c.family], &by_kind[c.kind], &by_layers[layers + " layers"], &all}) {
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
                   Shown(c.input).c_str(), Shown(c.original).c_str());
       for (const Candidate& candidate : top) {
         std::printf("  %.3f %s: %s\n", candidate.score, StepsOf(candidate.steps).c_str(),
-                    Shown(candidate.result).c_str());
+                    Shown(candidate.text).c_str());
       }
     }
     ++case_number;
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     ++noise[n.family].total;
     if (failures && plausible) {
       std::printf("NOISE %s: %s\n  %.3f %s: %s\n", n.family.c_str(), Shown(n.input).c_str(),
-                  top[0].score, StepsOf(top[0].steps).c_str(), Shown(top[0].result).c_str());
+                  top[0].score, StepsOf(top[0].steps).c_str(), Shown(top[0].text).c_str());
     }
   }
   std::printf("\n%-28s %10s %7s %8s\n", "noise", "plausible", "cases", "highest");

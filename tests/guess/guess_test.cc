@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "guess/forms/step_names.h"
+#include "guess/search/step_names.h"
 #include "guess/test_language.h"
 #include "platform/edge_encoding.h"
 #include "transforms/base64_encode.h"
@@ -53,7 +53,7 @@ TEST(GuessTest, PeelsTheLayersOffAndPutsTheOriginalFirst) {
        }) {
     const std::vector<Candidate> candidates = GuessOriginal(StandardGuessContext(), c.input);
     ASSERT_FALSE(candidates.empty()) << c.input;
-    EXPECT_EQ(candidates[0].result, c.result) << c.input;
+    EXPECT_EQ(candidates[0].text, c.result) << c.input;
     EXPECT_EQ(StepsOf(candidates[0]), c.steps) << c.input;
     EXPECT_EQ(candidates[0].plausible, c.plausible) << c.input;
     for (std::size_t i = 1; i < candidates.size(); ++i) {
@@ -70,7 +70,7 @@ TEST(GuessTest, NoiseHasNoPlausibleCandidate) {
     const std::vector<Candidate> candidates =
         GuessOriginal(StandardGuessContext(), Utf8FromGbk(Text(noise)));
     ASSERT_FALSE(candidates.empty());
-    EXPECT_FALSE(candidates[0].plausible) << noise << ": " << candidates[0].result;
+    EXPECT_FALSE(candidates[0].plausible) << noise << ": " << candidates[0].text;
   }
 }
 
@@ -92,10 +92,10 @@ TEST(GuessTest, EachDistinctTextIsOneCandidate) {
   const std::vector<Candidate> candidates = GuessOriginal(StandardGuessContext(), "YWJj", limits);
   ASSERT_EQ(candidates.size(), 2u);
   EXPECT_EQ(std::count_if(candidates.begin(), candidates.end(),
-                          [](const Candidate& c) { return c.result == "abc"; }),
+                          [](const Candidate& c) { return c.text == "abc"; }),
             1);
   EXPECT_EQ(std::count_if(candidates.begin(), candidates.end(),
-                          [](const Candidate& c) { return c.result == "YWJj"; }),
+                          [](const Candidate& c) { return c.text == "YWJj"; }),
             1);
 }
 
@@ -162,10 +162,10 @@ TEST(GuessTest, TheRc4StepDeciphersUnderTheGivenKey) {
   keyed.rc4_key = "Key";
   const std::vector<Candidate> under_key = GuessOriginal(StandardGuessContext(), list, keyed);
   ASSERT_FALSE(under_key.empty());
-  EXPECT_EQ(under_key.front().result, "中文测试");
+  EXPECT_EQ(under_key.front().text, "中文测试");
   EXPECT_EQ(StepsOf(under_key.front()), "RC4解密");
   for (const Candidate& c : GuessOriginal(StandardGuessContext(), list)) {
-    EXPECT_NE(c.result, "中文测试");  // the empty key, the report's, reads something else
+    EXPECT_NE(c.text, "中文测试");  // the empty key, the report's, reads something else
   }
 }
 

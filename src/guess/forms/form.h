@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "guess/bytes/readings.h"
+
 namespace quillet {
 
 class GuessContext;
@@ -21,31 +23,6 @@ enum class Yields : std::uint8_t { kText, kBytes };
 // How far a form reaches: the whole text is in it (Base64, hexadecimal, a JWT), or pieces of
 // the text are, decoded in place while the rest stays as it is (escapes, URLs in a sentence).
 enum class Reach : std::uint8_t { kWhole, kPieces };
-
-// The charsets bytes are read in. kBig5Simplified is BIG5 read, then written in simplified
-// characters, as the report's BIG5到简体 does.
-enum class Charset : std::uint8_t {
-  kGbk,
-  kUtf8,
-  kBig5,
-  kGb18030,
-  kUtf16Le,
-  kUtf16Be,
-  kWindows1252,
-  kBig5Simplified,
-};
-using Charsets = std::uint16_t;
-constexpr Charsets Bit(Charset c) { return static_cast<Charsets>(1u << static_cast<unsigned>(c)); }
-// What bytes a form yields are read in unless it says otherwise.
-inline constexpr Charsets kEveryCharset =
-    Bit(Charset::kGbk) | Bit(Charset::kUtf8) | Bit(Charset::kBig5) | Bit(Charset::kGb18030) |
-    Bit(Charset::kUtf16Le) | Bit(Charset::kUtf16Be) | Bit(Charset::kWindows1252);
-
-// The order bytes are read in, which is the order of their candidates among equals.
-inline constexpr Charset kReadingOrder[] = {
-    Charset::kGbk,     Charset::kUtf8,    Charset::kBig5,        Charset::kGb18030,
-    Charset::kUtf16Le, Charset::kUtf16Be, Charset::kWindows1252, Charset::kBig5Simplified,
-};
 
 // A piece of a text in a form: [begin, end) of its UTF-8, and what it decodes to (UTF-8 text,
 // or bytes). Pieces come in order and do not overlap.

@@ -7,7 +7,7 @@
 #include "codec/utf8.h"
 #include "guess/forms/base64_lenient.h"
 #include "guess/forms/quoted_printable.h"
-#include "guess/forms/readings.h"
+#include "guess/bytes/readings.h"
 
 namespace quillet {
 namespace {

@@ -8,13 +8,13 @@
 #include <unordered_set>
 
 #include "codec/utf8.h"
+#include "guess/bytes/inflate.h"
 #include "guess/forms/form.h"
-#include "guess/forms/inflate.h"
-#include "guess/forms/readings.h"
-#include "guess/forms/step_names.h"
-#include "guess/guess.h"
 #include "guess/score/naturalness.h"
+#include "guess/search/layers.h"
 #include "guess/search/pieces.h"
+#include "guess/bytes/readings.h"
+#include "guess/search/step_names.h"
 #include "guess/tuning.h"
 
 namespace quillet {
@@ -23,25 +23,17 @@ namespace {
 // Room for the texts of a small guess, whatever the text's size.
 constexpr std::size_t kMinimumBytes = 1 << 20;
 
+// A text the search reached: its steps are those of the one layer that led here from parent,
+// and its loss and weight those of the whole way.
 struct Node {
-  std::string text;
-  std::size_t parent;              // the node it was decoded from; itself for the text
-  std::vector<std::string> steps;  // of the layer that led here
+  Decoding found;
+  std::size_t parent;  // the node it was decoded from; itself for the text
   int depth;
-  int lost;
-  double weight;
-  std::string file_type;
-  std::string bytes;
 };
 
-// A text one layer gave, before it is a node.
+// A text one layer gave, before it is a node: the steps, loss and weight of that layer alone.
 struct Child {
-  std::string text;
-  std::vector<std::string> steps;
-  int lost = 0;
-  double weight = 1;
-  std::string file_type;
-  std::string bytes;
+  Decoding found;
   bool repaired = false;  // what earlier readings lost was put back
 };
 
@@ -76,8 +68,8 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
     if (std::string type = context.Files().Of(pieces[0].decoded); !type.empty()) {
       std::vector<std::string> steps = {std::string(form.name)};
       if (!inflated_format.empty()) steps.push_back(InflateStepName(inflated_format));
-      out.push_back({codec::ValidUtf8(pieces[0].decoded), std::move(steps), 0, form.weight,
-                     std::move(type), std::move(pieces[0].decoded)});
+      out.push_back({{codec::ValidUtf8(pieces[0].decoded), std::move(steps), 0, form.weight,
+                      std::move(type), std::move(pieces[0].decoded)}});
       return;
     }
   }
@@ -127,12 +119,12 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
       ++read;
     }
     if (!readable || read == 0) continue;
-    Child child;
+    Decoding child;
     child.text = WithPiecesReplaced(text, pieces, readings);
     // Charsets that agree on the bytes (ASCII reads alike in all but UTF-16) give one text: the
     // first reading keeps it, and a large text is held once.
     if (std::any_of(out.begin() + static_cast<std::ptrdiff_t>(first_child), out.end(),
-                    [&child](const Child& c) { return c.text == child.text; })) {
+                    [&child](const Child& c) { return c.found.text == child.text; })) {
       continue;
     }
     if (inflated_format.empty()) {
@@ -143,17 +135,18 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
     child.lost = lost;
     child.weight =
         form.weight * (charset == Charset::kBig5Simplified ? tuning::kOneConversionMore : 1.0);
-    out.push_back(std::move(child));
+    out.push_back({std::move(child)});
   }
 }
 
 void PeelOne(const Form& form, const Node& node, const GuessContext& context,
              const GuessLimits& limits, std::vector<Piece>& pieces, std::vector<Child>& out) {
   pieces.clear();
-  form.find(node.text, context, limits, pieces);
+  const std::string& text = node.found.text;
+  form.find(text, context, limits, pieces);
   if (pieces.empty()) return;
   if (form.yields == Yields::kBytes) {
-    ReadLayer(form, node.text, pieces, context, out);
+    ReadLayer(form, text, pieces, context, out);
     return;
   }
   std::vector<std::string> decoded;
@@ -163,13 +156,9 @@ void PeelOne(const Form& form, const Node& node, const GuessContext& context,
     decoded.push_back(std::move(piece.decoded));
     weight += piece.weight;
   }
-  out.push_back({WithPiecesReplaced(node.text, pieces, decoded),
-                 {std::string(form.name)},
-                 0,
-                 weight,
-                 {},
-                 {},
-                 form.repairs});
+  out.push_back(
+      {{WithPiecesReplaced(text, pieces, decoded), {std::string(form.name)}, 0, weight, {}, {}},
+       form.repairs});
 }
 
 }  // namespace
@@ -180,11 +169,13 @@ std::vector<Decoding> PeelLayers(const GuessContext& context, std::string text,
   std::deque<Node> nodes;
   std::unordered_set<std::string_view> seen;
   if (!codec::IsValidUtf8(text)) text = codec::ValidUtf8(text);
-  nodes.push_back({std::move(text), 0, {}, 0, 0, 0, {}, {}});
-  seen.insert(nodes.back().text);
+  Decoding whole;
+  whole.text = std::move(text);
+  nodes.push_back({std::move(whole), 0, 0});
+  seen.insert(nodes.back().found.text);
   const std::size_t byte_budget =
-      std::max(kMinimumBytes, limits.max_bytes_factor * nodes.back().text.size());
-  std::size_t bytes_held = nodes.back().text.size();
+      std::max(kMinimumBytes, limits.max_bytes_factor * nodes.back().found.text.size());
+  std::size_t bytes_held = nodes.back().found.text.size();
 
   std::vector<Piece> pieces;
   std::vector<Child> children;
@@ -193,44 +184,46 @@ std::vector<Decoding> PeelLayers(const GuessContext& context, std::string text,
   for (std::size_t next = 0; next < nodes.size() && !full; ++next) {
     // Layers are peeled only off texts that came out whole, but for the repair of what was lost:
     // a reading that lost characters is most often the wrong reading. A file is what it is.
-    if (nodes[next].depth >= limits.max_depth || !nodes[next].file_type.empty()) continue;
+    const Decoding& found = nodes[next].found;
+    if (nodes[next].depth >= limits.max_depth || !found.file_type.empty()) continue;
     children.clear();
     for (const Form& form : Forms()) {
-      if (nodes[next].lost == 0 || form.repairs) {
+      if (found.lost == 0 || form.repairs) {
         PeelOne(form, nodes[next], context, limits, pieces, children);
       }
     }
-    const Node& node = nodes[next];
-    const int depth = node.depth + 1;
-    const int lost = node.lost;
-    const double weight = node.weight;
+    const int depth = nodes[next].depth + 1;
+    const int lost = found.lost;
+    const double weight = found.weight;
     for (Child& child : children) {
-      if (child.text.empty() || seen.contains(child.text)) continue;
-      const std::size_t size = child.text.size() + child.bytes.size();
+      Decoding& d = child.found;
+      if (d.text.empty() || seen.contains(d.text)) continue;
+      const std::size_t size = d.text.size() + d.bytes.size();
       if (nodes.size() >= limits.max_texts || bytes_held + size > byte_budget) {
         full = true;
         break;
       }
       bytes_held += size;
-      nodes.push_back({std::move(child.text), next, std::move(child.steps), depth,
-                       child.repaired ? child.lost : lost + child.lost, weight + child.weight,
-                       std::move(child.file_type), std::move(child.bytes)});
-      seen.insert(nodes.back().text);
+      if (!child.repaired) d.lost += lost;
+      d.weight += weight;
+      nodes.push_back({std::move(d), next, depth});
+      seen.insert(nodes.back().found.text);
     }
   }
 
   seen.clear();  // it points into the texts, which move out now
+  // Each node holds the steps of its own layer; a decoding holds the whole way's.
+  std::vector<std::vector<std::string>> ways(nodes.size());
+  for (std::size_t i = 1; i < nodes.size(); ++i) {
+    ways[i] = ways[nodes[i].parent];
+    ways[i].insert(ways[i].end(), nodes[i].found.steps.begin(), nodes[i].found.steps.end());
+  }
   std::vector<Decoding> decodings;
   decodings.reserve(nodes.size());
   for (std::size_t i = 0; i < nodes.size(); ++i) {
-    std::vector<std::string> steps;
-    for (std::size_t k = i; k != 0; k = nodes[k].parent) {
-      steps.insert(steps.begin(), nodes[k].steps.begin(), nodes[k].steps.end());
-    }
-    decodings.push_back({std::string(), std::move(steps), nodes[i].lost, nodes[i].weight,
-                         std::move(nodes[i].file_type), std::move(nodes[i].bytes)});
+    nodes[i].found.steps = std::move(ways[i]);
+    decodings.push_back(std::move(nodes[i].found));
   }
-  for (std::size_t i = 0; i < nodes.size(); ++i) decodings[i].text = std::move(nodes[i].text);
   return decodings;
 }
 

@@ -7,7 +7,7 @@
 #include "guess/decoder_cases.h"
 #include "guess/forms/base32.h"
 #include "guess/forms/css_escapes.h"
-#include "guess/forms/inflate.h"
+#include "guess/bytes/inflate.h"
 #include "guess/forms/json_escapes.h"
 #include "guess/forms/jwt.h"
 #include "guess/forms/punycode.h"

@@ -1,4 +1,4 @@
-#include "guess/forms/file_types.h"
+#include "guess/bytes/file_types.h"
 
 #include <magic.h>
 

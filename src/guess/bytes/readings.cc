@@ -1,4 +1,4 @@
-#include "guess/forms/readings.h"
+#include "guess/bytes/readings.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "guess/forms/step_names.h"
+#include "guess/search/step_names.h"
 
 #include <algorithm>
 
-#include "guess/forms/inflate.h"
-#include "guess/forms/readings.h"
+#include "guess/bytes/inflate.h"
+#include "guess/bytes/readings.h"
 
 namespace quillet {
 

@@ -1,4 +1,4 @@
-#include "guess/forms/inflate.h"
+#include "guess/bytes/inflate.h"
 
 #include <zlib.h>
 
