@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "codec/utf8.h"
+#include "guess/bytes/readings.h"
 #include "guess/forms/base64_lenient.h"
 #include "guess/forms/quoted_printable.h"
-#include "guess/bytes/readings.h"
 
 namespace quillet {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "codec/utf8.h"
 #include "guess/bytes/inflate.h"
+#include "guess/bytes/readings.h"
 #include "guess/forms/form.h"
 #include "guess/score/naturalness.h"
 #include "guess/search/layers.h"
 #include "guess/search/pieces.h"
-#include "guess/bytes/readings.h"
 #include "guess/search/step_names.h"
 #include "guess/tuning.h"
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "guess/bytes/inflate.h"
 #include "guess/character_cases.h"
 #include "guess/decoder_cases.h"
 #include "guess/forms/base32.h"
 #include "guess/forms/css_escapes.h"
-#include "guess/bytes/inflate.h"
 #include "guess/forms/json_escapes.h"
 #include "guess/forms/jwt.h"
 #include "guess/forms/punycode.h"
