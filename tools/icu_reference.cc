@@ -1,5 +1,6 @@
 #include "icu_reference.h"
 
+#include <unicode/idna.h>
 #include <unicode/normalizer2.h>
 #include <unicode/translit.h>
 #include <unicode/uchar.h>
@@ -229,6 +230,20 @@ std::u16string SetMembers(std::u16string_view pattern) {
     }
   }
   return members;
+}
+
+std::string IdnaToAscii(std::string_view name) {
+  UErrorCode error = U_ZERO_ERROR;
+  const std::unique_ptr<icu::IDNA> idna(
+      icu::IDNA::createUTS46Instance(UIDNA_NONTRANSITIONAL_TO_ASCII, error));
+  if (U_FAILURE(error)) return {};
+  std::string ascii;
+  icu::StringByteSink<std::string> sink(&ascii);
+  icu::IDNAInfo info;
+  idna->nameToASCII_UTF8(icu::StringPiece(name.data(), static_cast<std::int32_t>(name.size())),
+                         sink, info, error);
+  if (U_FAILURE(error) || info.hasErrors()) return {};
+  return ascii;
 }
 
 std::string Version() { return U_ICU_VERSION; }

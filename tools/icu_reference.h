@@ -46,6 +46,10 @@ bool TwoPartDecomposition(char32_t c, char32_t& first, char32_t& second);
 // The characters of a set pattern such as "[一七万]", in order; empty when it is no such set.
 std::u16string SetMembers(std::u16string_view pattern);
 
+// A domain name (UTF-8) as IDNA writes it for DNS (UTS #46, nontransitional): "xn--fiq228c" for
+// "中文"; empty when it is no valid name.
+std::string IdnaToAscii(std::string_view name);
+
 std::string Version();  // "72.1"
 
 }  // namespace quillet::icu_reference

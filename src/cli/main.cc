@@ -7,7 +7,6 @@
 
 #include "cli/report_tool.h"
 #include "cli/translate.h"
-#include "guess/bytes/file_types.h"
 #include "guess/score/language_data.h"
 #include "platform/messages.h"
 #include "platform/program_files.h"
@@ -20,8 +19,7 @@ std::variant<quillet::GuessContext, std::string> LoadGuessContext() {
       quillet::LanguageData::Load(quillet::BesideProgramOr(
           quillet::LanguageData::kFileName, quillet::EntryKind::kFile, QUILLET_DATA_FOLDER));
   if (auto* why = std::get_if<std::string>(&language)) return std::move(*why);
-  return quillet::GuessContext(std::move(std::get<quillet::LanguageData>(language)),
-                               quillet::FileTypes::FromLibmagic());
+  return quillet::GuessContext(std::move(std::get<quillet::LanguageData>(language)));
 }
 
 }  // namespace

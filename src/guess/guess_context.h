@@ -6,26 +6,22 @@
 #include <cstddef>
 #include <string>
 
-#include "guess/bytes/file_types.h"
 #include "guess/repair/mojibake_repair.h"
 #include "guess/score/language_data.h"
 
 namespace quillet {
 
-// The guess's language data, what says which file bytes are, and what the mojibake repair reads
-// off them.
+// The guess's language data and what the mojibake repair reads off it.
 class GuessContext {
  public:
-  explicit GuessContext(LanguageData language, FileTypes file_types = FileTypes())
-      : language_(std::move(language)), files_(std::move(file_types)), repair_(language_) {}
+  explicit GuessContext(LanguageData language)
+      : language_(std::move(language)), repair_(language_) {}
 
   const LanguageData& Language() const { return language_; }
-  const FileTypes& Files() const { return files_; }
   const MojibakeRepair& Repair() const { return repair_; }
 
  private:
   LanguageData language_;
-  FileTypes files_;
   MojibakeRepair repair_;
 };
 

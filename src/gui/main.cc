@@ -10,7 +10,6 @@
 #include <string>
 #include <variant>
 
-#include "guess/bytes/file_types.h"
 #include "guess/guess.h"
 #include "guess/score/language_data.h"
 #include "gui/main_window.h"
@@ -70,8 +69,8 @@ int main(int argc, char** argv) {
     return kMissingDataStatus;
   }
   QApplication::setApplicationVersion(QStringLiteral(QUILLET_VERSION));
-  quillet::MainWindow window(quillet::GuessContext(
-      std::move(std::get<quillet::LanguageData>(language)), quillet::FileTypes::FromLibmagic()));
+  quillet::MainWindow window(
+      quillet::GuessContext(std::move(std::get<quillet::LanguageData>(language))));
   window.move(50, 50);
   window.show();
   return QApplication::exec();

@@ -14,7 +14,6 @@ PageSession::PageSession(std::string language_data) {
   if (auto* why = std::get_if<std::string>(&language)) {
     language_error_ = std::move(*why);
   } else {
-    // The page has no libmagic: bytes are never a file of a known type.
     guess_.emplace(std::move(std::get<LanguageData>(language)));
   }
 }

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include <idn2.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -438,11 +437,8 @@ std::string PunycodeDomain(const std::string& text) {
       })) {
     return text;
   }
-  char* ascii = nullptr;
-  if (idn2_to_ascii_8z(text.c_str(), &ascii, IDN2_NONTRANSITIONAL) != IDN2_OK) return text;
-  std::string label(ascii);
-  std::free(ascii);
-  return InDomain(label);
+  const std::string label = icu_reference::IdnaToAscii(text);
+  return label.empty() ? text : InDomain(label);
 }
 
 std::string Utf7(const std::string& text, char shift, char slash) {

@@ -30,7 +30,7 @@ inline const GuessContext& StandardGuessContext() {
   static const GuessContext context = [] {
     std::variant<LanguageData, std::string> data = LanguageData::Load(QUILLET_TEST_LANGUAGE_DATA);
     if (const auto* why = std::get_if<std::string>(&data)) throw std::runtime_error(*why);
-    return GuessContext(std::get<LanguageData>(std::move(data)), FileTypes::FromLibmagic());
+    return GuessContext(std::get<LanguageData>(std::move(data)));
   }();
   return context;
 }

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "codec/utf8.h"
+#include "guess/bytes/file_types.h"
 #include "guess/bytes/inflate.h"
 #include "guess/bytes/readings.h"
 #include "guess/forms/form.h"
@@ -65,7 +66,7 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
     }
   }
   if (IsWhole(text, pieces)) {
-    if (std::string type = context.Files().Of(pieces[0].decoded); !type.empty()) {
+    if (std::string type = FileTypeOf(pieces[0].decoded); !type.empty()) {
       std::vector<std::string> steps = {std::string(form.name)};
       if (!inflated_format.empty()) steps.push_back(InflateStepName(inflated_format));
       out.push_back({{codec::ValidUtf8(pieces[0].decoded), std::move(steps), 0, form.weight,

@@ -42,8 +42,8 @@ TEST(FormTableTest, EachFormUnderItsNameWithEveryReadingOfItsBytes) {
   struct Case {
     std::string text;
     const char* line;
-    // Whether the build has what the form needs (the WebAssembly builds have no libmagic,
-    // zlib or libidn2); without it the text gets no such line.
+    // Whether the build has what the form needs (the WebAssembly builds have no zlib);
+    // without it the text gets no such line.
     bool built = true;
   };
   for (const Case& c : {
@@ -81,7 +81,7 @@ TEST(FormTableTest, EachFormUnderItsNameWithEveryReadingOfItsBytes) {
            Case{"=?UTF-8?B?5Lit?=", "MIME解码: 中"},
            Case{"+Ti1lhw-", "UTF7解码: 中文"},
            Case{"&Ti1lhw-", "IMAP-UTF7解码: 中文"},
-           Case{"www.xn--fiq228c.com", "Punycode解码: www.中文.com", QUILLET_WITH_IDN2},
+           Case{"www.xn--fiq228c.com", "Punycode解码: www.中文.com"},
            Case{"4S4K3ZUWQ4======", "BASE32解码UTF8: 中文"},
            Case{"H4sIAAAAAAACA3uyY+2zae1PwCQAoD0RjwwAAAA=", "BASE64解码 > gzip解压UTF8: 中文中文",
                 QUILLET_WITH_ZLIB},
@@ -89,8 +89,7 @@ TEST(FormTableTest, EachFormUnderItsNameWithEveryReadingOfItsBytes) {
                 QUILLET_WITH_ZLIB},
            Case{"iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk"
                 "YPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==",
-                "BASE64解码: [PNG image data, 1 x 1, 8-bit/color RGBA, non-interlaced]",
-                QUILLET_WITH_LIBMAGIC},
+                "BASE64解码: [PNG image data, 1 x 1]"},
        }) {
     const std::vector<std::string> lines = Decodings(c.text);
     EXPECT_EQ(Has(lines, c.line), c.built) << c.line << "\n got: " << testing::PrintToString(lines);

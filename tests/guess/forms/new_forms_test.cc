@@ -10,7 +10,6 @@
 #include "guess/forms/css_escapes.h"
 #include "guess/forms/json_escapes.h"
 #include "guess/forms/jwt.h"
-#include "guess/forms/punycode.h"
 #include "guess/forms/utf7.h"
 
 namespace quillet {
@@ -55,14 +54,6 @@ TEST(NewFormsTest, CharacterEscapesInPlace) {
                                        {"Sent &U9GQAQ-", "Sent 发送"},
                                        {"AT&T", std::nullopt},
                                        {"&Ti1lhw", std::nullopt},  // IMAP ends every run
-                                   });
-  ExpectCharacters(PunycodeDecode, {
-                                       {"xn--fiq228c", "中文"},
-                                       {"https://xn--fiq228c.xn--fiqs8s/", "https://中文.中国/"},
-                                       {"XN--FIQ228C", "中文"},
-                                       {"xn--", std::nullopt},
-                                       {"axn--fiq228c", std::nullopt},  // not a label's start
-                                       {"example.com", std::nullopt},
                                    });
 }
 
