@@ -11,21 +11,29 @@
 #include "cli/report_tool.h"
 #include "guess/test_language.h"
 #include "platform/edge_encoding.h"
+#include "platform/standard_streams.h"
 
 namespace quillet {
 namespace {
 
-// Runs the tool on a UTF-8 text given as its argument, writing to /dev/null.
+// Takes the report and keeps nothing, as /dev/null does, so that only the making is timed.
+class Discard final : public Output {
+ public:
+  void Write(std::string_view bytes) override { benchmark::DoNotOptimize(bytes.data()); }
+  bool Flush() override { return true; }
+};
+
+// Runs the tool on a UTF-8 text given as its argument, its report discarded.
 void RunOnText(benchmark::State& state, std::vector<std::string_view> options) {
   const std::string text = Utf8FromGbk(MixedText(static_cast<std::size_t>(state.range(0))));
   options.push_back("--");
   options.push_back(text);
-  std::FILE* null = std::fopen("/dev/null", "w");
+  Discard discard;
+  StandardOutput errors(StandardOutput::Stream::kError, /*buffered=*/false);
   for (auto _ : state) {
-    if (RunReportTool(options, stdin, null, stderr, StandardGuessContext) != 0)
+    if (RunReportTool(options, stdin, discard, errors, StandardGuessContext) != 0)
       state.SkipWithError("failed");
   }
-  std::fclose(null);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 
@@ -46,14 +54,14 @@ void BM_ReportToolJsonLines(benchmark::State& state) {
   }
   std::FILE* input = std::tmpfile();
   std::fwrite(lines.data(), 1, lines.size(), input);
-  std::FILE* null = std::fopen("/dev/null", "w");
+  Discard discard;
+  StandardOutput errors(StandardOutput::Stream::kError, /*buffered=*/false);
   const std::vector<std::string_view> options = {"--lines", "--json"};
   for (auto _ : state) {
     std::rewind(input);
-    if (RunReportTool(options, input, null, stderr, StandardGuessContext) != 0)
+    if (RunReportTool(options, input, discard, errors, StandardGuessContext) != 0)
       state.SkipWithError("failed");
   }
-  std::fclose(null);
   std::fclose(input);
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kLines);
 }

@@ -1,5 +1,6 @@
 #include "cli/guess_output.h"
 
+#include <cstdio>
 #include <string>
 
 #include "codec/utf8.h"
@@ -12,10 +13,12 @@ namespace quillet {
 namespace {
 
 // UTF-8 as it stands, or written in GBK for --encoding=gbk (what GBK lacks as "?").
-void Write(std::FILE* stream, const std::string& utf8, Encoding encoding) {
-  const std::string bytes =
-      encoding == Encoding::kGbk ? std::string(GbkFromUtf8(utf8).View()) : utf8;
-  std::fwrite(bytes.data(), 1, bytes.size(), stream);
+void Write(Output& stream, const std::string& utf8, Encoding encoding) {
+  if (encoding == Encoding::kGbk) {
+    stream.Write(GbkFromUtf8(utf8).View());
+  } else {
+    stream.Write(utf8);
+  }
 }
 
 // One block per candidate, best first:
@@ -43,24 +46,22 @@ std::string GuessBlocks(const std::vector<Candidate>& candidates) {
 }  // namespace
 
 bool WriteGuess(const GuessContext& context, const GuessLimits& limits, std::string_view bytes,
-                const Options& options, bool one_of_lines, std::FILE* output, std::FILE* errors) {
+                const Options& options, bool one_of_lines, Output& output, Output& errors) {
   // The text as the person gave it: UTF-8 (ill-formed bytes as U+FFFD), or GBK read as GBK.
   std::string text =
       options.encoding == Encoding::kGbk ? Utf8FromGbk(Text(bytes)) : codec::ValidUtf8(bytes);
   if (text.empty()) {
     if (options.json) {
-      const std::string json = GuessJson(text, bytes, {});
-      std::fwrite(json.data(), 1, json.size(), output);
+      output.Write(GuessJson(text, bytes, {}));
     } else {
       Write(errors, Utf8FromGbk(kEmptyTextMessage), options.encoding);
-      std::fputc('\n', errors);
+      errors.Write("\n");
       if (one_of_lines) Write(output, GuessBlocks({Candidate()}), options.encoding);
     }
     return true;
   }
   if (options.json) {
-    const std::string json = GuessJson(text, bytes, GuessOriginal(context, text, limits));
-    std::fwrite(json.data(), 1, json.size(), output);
+    output.Write(GuessJson(text, bytes, GuessOriginal(context, text, limits)));
   } else {
     // Nothing after the guess needs the text: a large one is held once.
     Write(output, GuessBlocks(GuessOriginal(context, std::move(text), limits)), options.encoding);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdio>
 #include <string_view>
 
 #include "cli/options.h"
 #include "guess/guess.h"
+#include "platform/output.h"
 
 namespace quillet {
 
@@ -13,6 +13,6 @@ namespace quillet {
 // candidate, itself, so that each line has its blocks. bytes: the text as given, before
 // --encoding reads it. Returns true when the text was empty.
 bool WriteGuess(const GuessContext& context, const GuessLimits& limits, std::string_view bytes,
-                const Options& options, bool one_of_lines, std::FILE* output, std::FILE* errors);
+                const Options& options, bool one_of_lines, Output& output, Output& errors);
 
 }  // namespace quillet

@@ -1,6 +1,7 @@
 #include "cli/input_notices.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "cli/translate.h"
@@ -37,7 +38,7 @@ std::string Named(const GbkLoss& loss) {
 }  // namespace
 
 bool InputNotices::NoteLostCharacters(std::string_view utf8, const Text& gbk, std::size_t line,
-                                      std::FILE* errors) {
+                                      Output& errors) {
   // Nothing lost costs no more than counting.
   if (QuestionMarks(gbk.View()) == QuestionMarks(utf8)) return false;
   if (!codec::IsValidUtf8(utf8)) return true;
@@ -46,12 +47,8 @@ bool InputNotices::NoteLostCharacters(std::string_view utf8, const Text& gbk, st
       FormatMessage(TrN("%zu character that GBK lacks became \"?\": %s",
                         "%zu characters that GBK lacks became \"?\": %s", loss.count),
                     loss.count, Named(loss).c_str());
-  if (line == 0) {
-    std::fprintf(errors, "quillet-report: %s\n", lost.c_str());
-  } else {
-    std::fprintf(errors, "quillet-report: %s\n",
-                 FormatMessage(Tr("line %zu: %s"), line, lost.c_str()).c_str());
-  }
+  errors.Write("quillet-report: " +
+               (line == 0 ? lost : FormatMessage(Tr("line %zu: %s"), line, lost.c_str())) + "\n");
   return false;
 }
 
@@ -64,7 +61,7 @@ void InputNotices::GiveGbkHint(std::size_t line) {
                 : FormatMessage(Tr("line %zu is not UTF-8, and its malformed bytes became "
                                    "\"?\"; if the input is GBK, give --encoding=gbk"),
                                 line);
-  std::fprintf(errors_, "quillet-report: %s\n", message.c_str());
+  errors_.Write("quillet-report: " + message + "\n");
 }
 
 }  // namespace quillet

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 #include <string_view>
 
+#include "platform/output.h"
 #include "text/values.h"
 
 namespace quillet {
@@ -13,13 +13,13 @@ namespace quillet {
 // that --encoding=gbk may be what it needs.
 class InputNotices {
  public:
-  explicit InputNotices(std::FILE* errors) : errors_(errors) {}
+  explicit InputNotices(Output& errors) : errors_(errors) {}
 
   // utf8 as typed and gbk as the run got it; line is 0 for a whole text, else the line's
   // number. Names the characters lost on errors; returns true when the input is no UTF-8,
   // for which GiveGbkHint speaks. A function of its own, for texts worked on apart.
   static bool NoteLostCharacters(std::string_view utf8, const Text& gbk, std::size_t line,
-                                 std::FILE* errors);
+                                 Output& errors);
   // That --encoding=gbk may be what the input needs: once a run.
   void GiveGbkHint(std::size_t line);
 
@@ -29,7 +29,7 @@ class InputNotices {
   }
 
  private:
-  std::FILE* errors_;
+  Output& errors_;
   bool suggested_gbk_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "cli/list_output.h"
 
+#include <cstdio>
 #include <string>
 
 #include "cli/translate.h"
@@ -46,9 +47,8 @@ std::string PlainList(const Options& options) {
 
 }  // namespace
 
-void WriteList(const Options& options, std::FILE* output) {
-  const std::string list = options.json ? Json() : PlainList(options);
-  std::fwrite(list.data(), 1, list.size(), output);
+void WriteList(const Options& options, Output& output) {
+  output.Write(options.json ? Json() : PlainList(options));
 }
 
 }  // namespace quillet

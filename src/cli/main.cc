@@ -1,16 +1,17 @@
 // quillet-report: the report without a window.
 
-#include <csignal>
-#include <cstdio>  // IWYU pragma: keep (stdin, stdout, stderr)
-#include <string_view>
-#include <vector>
+#include <cstdio>  // IWYU pragma: keep (stdin)
+#include <string>
+#include <variant>
 
 #include "cli/report_tool.h"
 #include "cli/translate.h"
 #include "guess/score/language_data.h"
 #include "platform/messages.h"
+#include "platform/program_entry.h"
 #include "platform/program_files.h"
 #include "platform/program_setup.h"
+#include "platform/standard_streams.h"
 
 namespace {
 
@@ -24,12 +25,11 @@ std::variant<quillet::GuessContext, std::string> LoadGuessContext() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  quillet::SetUpProgram();
-  quillet::SetUpMessages(quillet::kReportDomain, QUILLET_LOCALE_FOLDER);
-  // A reader that closes the pipe early (| head) shows up as a failed write, which ends the
-  // run quietly, instead of a signal.
-  std::signal(SIGPIPE, SIG_IGN);
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  return quillet::RunReportTool(arguments, stdin, stdout, stderr, LoadGuessContext);
+int quillet::ProgramMain(std::span<const std::string_view> arguments) {
+  SetUpProgram();
+  SetUpMessages(kReportDomain, QUILLET_LOCALE_FOLDER);
+  SetUpStandardStreams();
+  StandardOutput output(StandardOutput::Stream::kOutput, /*buffered=*/true);
+  StandardOutput errors(StandardOutput::Stream::kError, /*buffered=*/false);
+  return RunReportTool(arguments, stdin, output, errors, LoadGuessContext);
 }

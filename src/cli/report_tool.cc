@@ -1,6 +1,7 @@
 #include "cli/report_tool.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -12,7 +13,6 @@
 #include "cli/input.h"
 #include "cli/input_notices.h"
 #include "cli/list_output.h"
-#include "cli/memory_stream.h"
 #include "cli/options.h"
 #include "cli/ordered_workers.h"
 #include "cli/row_selection.h"
@@ -26,17 +26,17 @@
 namespace quillet {
 namespace {
 
-void Complain(std::FILE* errors, const std::string& what) {
-  std::fprintf(errors, "quillet-report: %s\n%s\n", what.c_str(),
-               Tr("Try 'quillet-report --help' for more."));
+void Complain(Output& errors, const std::string& what) {
+  errors.Write("quillet-report: " + what + "\n" + Tr("Try 'quillet-report --help' for more.") +
+               "\n");
 }
 
 // Says why the output failed, except for a reader that went away (a closed pipe): that ends
 // the program quietly, as it ends cat, with a status of its own.
-int OutputFailed(std::FILE* errors) {
-  if (errno == EPIPE) return kClosedOutputStatus;
-  std::fprintf(errors, "quillet-report: %s\n",
-               FormatMessage(Tr("cannot write the report: %s"), std::strerror(errno)).c_str());
+int OutputFailed(const Output& output, Output& errors) {
+  if (output.ReaderGone()) return kClosedOutputStatus;
+  errors.Write("quillet-report: " +
+               FormatMessage(Tr("cannot write the report: %s"), output.Failure().c_str()) + "\n");
   return 1;
 }
 
@@ -47,14 +47,14 @@ struct Run {
   const GuessContext* guess;
   GuessLimits limits;
   std::span<const ReportRow> rows;
-  std::FILE* output;
-  std::FILE* errors;
+  Output& output;
+  Output& errors;
 };
 
 // Where one text's report and messages go.
 struct Streams {
-  std::FILE* output;
-  std::FILE* errors;
+  Output& output;
+  Output& errors;
 };
 
 // What the report of one text found that the run speaks of.
@@ -84,9 +84,7 @@ Outcome Report(const Run& run, std::string bytes, std::size_t line, Streams stre
     if (outcome.not_utf8 && notices != nullptr) notices->GiveGbkHint(line);
   }
   if (options.json) {
-    JsonReportSink json([&streams](std::string_view piece) {
-      std::fwrite(piece.data(), 1, piece.size(), streams.output);
-    });
+    JsonReportSink json([&streams](std::string_view piece) { streams.output.Write(piece); });
     RowSelection selection(json, options.rows);
     RunReport(std::move(source), selection, run.rows);
     outcome.empty = json.ShowedMessage();
@@ -117,15 +115,15 @@ int ReportOneText(const Run& run, std::FILE* input) {
     return 2;
   }
   if (const std::size_t zero = CutAtZeroByte(bytes)) {
-    std::fprintf(run.errors, "quillet-report: %s\n",
-                 FormatMessage(Tr("standard input holds a zero byte at byte %zu: the text ends "
-                                  "before it (%zu bytes), and the rest is not part of it"),
-                               zero, zero - 1)
-                     .c_str());
+    run.errors.Write("quillet-report: " +
+                     FormatMessage(Tr("standard input holds a zero byte at byte %zu: the text "
+                                      "ends before it (%zu bytes), and the rest is not part of it"),
+                                   zero, zero - 1) +
+                     "\n");
   }
   InputNotices notices(run.errors);
   const Outcome outcome = Report(run, std::move(bytes), 0, {run.output, run.errors}, &notices);
-  if (std::fflush(run.output) != 0 || std::ferror(run.output)) return OutputFailed(run.errors);
+  if (!run.output.Flush()) return OutputFailed(run.output, run.errors);
   return outcome.empty ? 1 : 0;
 }
 
@@ -168,7 +166,7 @@ std::variant<ReadLine, LinesEnd> NextLine(LineReader& reader) {
 }
 
 // The status of a run of lines that ended so.
-int EndLines(const LinesEnd& end, bool any_empty, std::FILE* errors) {
+int EndLines(const LinesEnd& end, bool any_empty, Output& errors) {
   if (!end.complaint.empty()) Complain(errors, end.complaint);
   return end.status == 0 && any_empty ? 1 : end.status;
 }
@@ -176,11 +174,11 @@ int EndLines(const LinesEnd& end, bool any_empty, std::FILE* errors) {
 // One line's report written straight out, whole, as soon as it is made: a reader sees the
 // lines as they come, and a closed output ends the run at once. False when the output failed.
 bool StreamLine(const Run& run, ReadLine& line, InputNotices& notices, bool& any_empty) {
-  std::fputs(line.notice.c_str(), run.errors);
+  run.errors.Write(line.notice);
   const Outcome outcome =
       Report(run, std::move(line.text), line.number, {run.output, run.errors}, &notices);
   any_empty |= outcome.empty;
-  return std::fflush(run.output) == 0;
+  return run.output.Flush();
 }
 
 // Every line's report, one after the other.
@@ -193,7 +191,7 @@ int ReportEachLine(const Run& run, std::FILE* input) {
     if (const auto* end = std::get_if<LinesEnd>(&next))
       return EndLines(*end, any_empty, run.errors);
     if (!StreamLine(run, std::get<ReadLine>(next), notices, any_empty)) {
-      return OutputFailed(run.errors);
+      return OutputFailed(run.output, run.errors);
     }
   }
 }
@@ -202,9 +200,9 @@ int ReportEachLine(const Run& run, std::FILE* input) {
 // the lines before them. Lines go in batches, so that the threads meet once for many of them.
 struct Batch {
   std::vector<ReadLine> lines;
-  MemoryStream output;
-  MemoryStream errors;
-  std::vector<long> errors_end;  // where each line's messages end in errors
+  StringOutput output;
+  StringOutput errors;
+  std::vector<std::size_t> errors_end;  // where each line's messages end in errors
   std::vector<Outcome> outcomes;
 };
 
@@ -213,9 +211,9 @@ struct Batch {
 int ReportEachLineOnThreads(const Run& run, std::FILE* input, std::size_t threads) {
   OrderedWorkers<Batch> workers(threads, [&run](Batch& batch) {
     for (ReadLine& line : batch.lines) {
-      batch.outcomes.push_back(Report(run, std::move(line.text), line.number,
-                                      {batch.output.File(), batch.errors.File()}, nullptr));
-      batch.errors_end.push_back(std::ftell(batch.errors.File()));
+      batch.outcomes.push_back(
+          Report(run, std::move(line.text), line.number, {batch.output, batch.errors}, nullptr));
+      batch.errors_end.push_back(batch.errors.Bytes().size());
     }
   });
   LineReader reader(input);
@@ -224,24 +222,24 @@ int ReportEachLineOnThreads(const Run& run, std::FILE* input, std::size_t thread
   // The oldest batch written as ReportEachLine writes its lines; false when the output failed.
   const auto write_oldest = [&] {
     Batch batch = workers.TakeOldest();
-    const std::string_view said = batch.errors.Contents();
+    const std::string_view said = batch.errors.Bytes();
     std::size_t begin = 0;
     for (std::size_t k = 0; k < batch.lines.size(); ++k) {
-      std::fputs(batch.lines[k].notice.c_str(), run.errors);
+      run.errors.Write(batch.lines[k].notice);
       if (batch.outcomes[k].not_utf8) notices.GiveGbkHint(batch.lines[k].number);
-      const auto end = static_cast<std::size_t>(batch.errors_end[k]);
-      std::fwrite(said.data() + begin, 1, end - begin, run.errors);
+      const std::size_t end = batch.errors_end[k];
+      run.errors.Write(said.substr(begin, end - begin));
       begin = end;
       any_empty |= batch.outcomes[k].empty;
     }
-    const std::string_view reports = batch.output.Contents();
-    return std::fwrite(reports.data(), 1, reports.size(), run.output) == reports.size();
+    run.output.Write(batch.output.Bytes());
+    return !run.output.Failed();
   };
   const auto write_all = [&] {
     while (workers.InFlight() > 0) {
       if (!write_oldest()) return false;
     }
-    return std::fflush(run.output) == 0;
+    return run.output.Flush();
   };
   const std::size_t most_in_flight = threads * batch_tuning::kBatchesInFlightPerThread;
   Batch batch;
@@ -259,16 +257,17 @@ int ReportEachLineOnThreads(const Run& run, std::FILE* input, std::size_t thread
   for (;;) {
     // Before the reading waits for input, everything read goes out once made, so that lines a
     // slow writer sends come back as they come.
-    if (!reader.HasWholeLine() && !(send_batch() && write_all())) return OutputFailed(run.errors);
+    if (!reader.HasWholeLine() && !(send_batch() && write_all()))
+      return OutputFailed(run.output, run.errors);
     std::variant<ReadLine, LinesEnd> next = NextLine(reader);
     if (const auto* end = std::get_if<LinesEnd>(&next)) {
-      if (!(send_batch() && write_all())) return OutputFailed(run.errors);
+      if (!(send_batch() && write_all())) return OutputFailed(run.output, run.errors);
       return EndLines(*end, any_empty, run.errors);
     }
     ReadLine& line = std::get<ReadLine>(next);
     if (line.text.size() > batch_tuning::kLongestLineInFlight) {
       if (!(send_batch() && write_all() && StreamLine(run, line, notices, any_empty))) {
-        return OutputFailed(run.errors);
+        return OutputFailed(run.output, run.errors);
       }
       continue;
     }
@@ -277,33 +276,33 @@ int ReportEachLineOnThreads(const Run& run, std::FILE* input, std::size_t thread
     if ((batch.lines.size() == batch_tuning::kLinesPerBatch ||
          batch_bytes >= batch_tuning::kBatchBytes) &&
         !send_batch()) {
-      return OutputFailed(run.errors);
+      return OutputFailed(run.output, run.errors);
     }
   }
 }
 
 }  // namespace
 
-int RunReportTool(std::span<const std::string_view> arguments, std::FILE* input, std::FILE* output,
-                  std::FILE* errors, const GuessContextLoader& load_guess_context) {
+int RunReportTool(std::span<const std::string_view> arguments, std::FILE* input, Output& output,
+                  Output& errors, const GuessContextLoader& load_guess_context) {
   const std::variant<Options, std::string> parsed = ParseOptions(arguments);
   if (const auto* complaint = std::get_if<std::string>(&parsed)) {
     Complain(errors, *complaint);
     return 2;
   }
   const Options& options = std::get<Options>(parsed);
-  if (options.help) {
-    std::fwrite(Usage().data(), 1, Usage().size(), output);
-    return std::fflush(output) != 0 ? OutputFailed(errors) : 0;
+  if (options.help || options.version || options.list) {
+    if (options.help) {
+      output.Write(Usage());
+    } else if (options.version) {
+      output.Write("quillet-report " QUILLET_VERSION "\n");
+    } else {
+      WriteList(options, output);
+    }
+    return output.Flush() ? 0 : OutputFailed(output, errors);
   }
-  if (options.version) {
-    std::fputs("quillet-report " QUILLET_VERSION "\n", output);
-    return std::fflush(output) != 0 ? OutputFailed(errors) : 0;
-  }
-  if (options.list) {
-    WriteList(options, output);
-    return std::fflush(output) != 0 ? OutputFailed(errors) : 0;
-  }
+  // The reports and guesses; messages stay UTF-8.
+  if (options.encoding == Encoding::kGbk) output.SetText(OutputText::kGbk);
   // The key is given as the text is, and becomes GBK the same way.
   const Text key = !options.key                         ? Text()
                    : options.encoding == Encoding::kGbk ? Text(*options.key)
@@ -312,7 +311,7 @@ int RunReportTool(std::span<const std::string_view> arguments, std::FILE* input,
   if (options.guess) {
     std::variant<GuessContext, std::string> loaded = load_guess_context();
     if (const auto* why = std::get_if<std::string>(&loaded)) {
-      std::fprintf(errors, "quillet-report: %s\n", why->c_str());
+      errors.Write("quillet-report: " + *why + "\n");
       return kMissingDataStatus;
     }
     guess.emplace(std::move(std::get<GuessContext>(loaded)));

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "guess/guess.h"
+#include "platform/output.h"
 
 namespace quillet {
 
@@ -25,7 +26,7 @@ inline constexpr int kClosedOutputStatus = 128 + 13;
 // JSON. Returns the exit status: 0 for reports, 1 when a text was empty (or the output could
 // not be written), 2 for a bad command line or input that cannot be read, 3 when the guess's
 // data cannot be used, kClosedOutputStatus when the output's reader went away.
-int RunReportTool(std::span<const std::string_view> arguments, std::FILE* input, std::FILE* output,
-                  std::FILE* errors, const GuessContextLoader& load_guess_context);
+int RunReportTool(std::span<const std::string_view> arguments, std::FILE* input, Output& output,
+                  Output& errors, const GuessContextLoader& load_guess_context);
 
 }  // namespace quillet

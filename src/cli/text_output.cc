@@ -18,16 +18,15 @@ void TextReportSink::AddRow(int number, std::string_view label, Text result) {
 
 void TextReportSink::ShowMessageBox(const Text& text, const Text& /*title*/) {
   Write(text, errors_);
-  std::fputc('\n', errors_);
+  errors_.Write("\n");
   showed_message_ = true;
 }
 
-void TextReportSink::Write(const Text& text, std::FILE* stream) const {
+void TextReportSink::Write(const Text& text, Output& stream) const {
   if (encoding_ == Encoding::kGbk) {
-    std::fwrite(text.View().data(), 1, text.View().size(), stream);
+    stream.Write(text.View());
   } else {
-    const std::string utf8 = Utf8FromGbk(text);
-    std::fwrite(utf8.data(), 1, utf8.size(), stream);
+    stream.Write(Utf8FromGbk(text));
   }
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstdio>
-
 #include "cli/options.h"
+#include "platform/output.h"
 #include "report/report_sink.h"
 
 namespace quillet {
@@ -11,7 +10,7 @@ namespace quillet {
 // as GBK and written as UTF-8.
 class TextReportSink : public ReportSink {
  public:
-  TextReportSink(Encoding encoding, std::FILE* output, std::FILE* errors)
+  TextReportSink(Encoding encoding, Output& output, Output& errors)
       : encoding_(encoding), output_(output), errors_(errors) {}
 
   bool ShowedMessage() const { return showed_message_; }
@@ -21,11 +20,11 @@ class TextReportSink : public ReportSink {
   void ShowMessageBox(const Text& text, const Text& title) override;
 
  private:
-  void Write(const Text& text, std::FILE* stream) const;
+  void Write(const Text& text, Output& stream) const;
 
   Encoding encoding_;
-  std::FILE* output_;
-  std::FILE* errors_;
+  Output& output_;
+  Output& errors_;
   bool showed_message_ = false;
 };
 

@@ -24,25 +24,15 @@ struct ToolRun {
   std::string err;
 };
 
-std::string ReadBack(std::FILE* stream) {
-  std::rewind(stream);
-  std::string bytes;
-  char buffer[4096];
-  std::size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) bytes.append(buffer, count);
-  std::fclose(stream);
-  return bytes;
-}
-
 ToolRun RunTool(std::vector<std::string_view> arguments, std::string_view input = "") {
   std::FILE* in = std::tmpfile();
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
   std::fwrite(input.data(), 1, input.size(), in);
   std::rewind(in);
+  StringOutput out;
+  StringOutput err;
   const int status = RunReportTool(arguments, in, out, err, [] { return StandardGuessContext(); });
   std::fclose(in);
-  return {status, ReadBack(out), ReadBack(err)};
+  return {status, out.Bytes(), err.Bytes()};
 }
 
 constexpr char kHeaderUtf8[] = "      Quillet 写软件找Marrowby\r\n";

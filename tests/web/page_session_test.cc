@@ -21,15 +21,12 @@ std::string LanguageDataBytes() {
 
 // quillet-report --guess --json with the same data, as the desktop runs it.
 std::string CommandLineGuess(std::string_view typed, std::string_view top) {
-  std::FILE* out = std::tmpfile();
+  StringOutput out;
+  StringOutput errors;
   const std::string top_option = "--top=" + std::string(top);
   const std::vector<std::string_view> arguments = {"--guess", "--json", top_option, "--", typed};
-  RunReportTool(arguments, stdin, out, stderr, [] { return StandardGuessContext(); });
-  std::rewind(out);
-  std::string json;
-  for (int c; (c = std::fgetc(out)) != EOF;) json += static_cast<char>(c);
-  std::fclose(out);
-  return json;
+  RunReportTool(arguments, stdin, out, errors, [] { return StandardGuessContext(); });
+  return out.Bytes();
 }
 
 TEST(PageSessionTest, GuessesAsTheCommandLineDoes) {
