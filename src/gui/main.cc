@@ -1,7 +1,5 @@
 // quillet: the desktop window.
 
-#include <libintl.h>
-
 #include <QApplication>
 #include <QMessageBox>
 
@@ -24,7 +22,7 @@ namespace {
 constexpr char kDomain[] = "quillet";
 
 __attribute__((format_arg(1))) const char* Tr(const char* message) {
-  return dgettext(kDomain, message);
+  return quillet::Translate(kDomain, message);
 }
 
 // The exit status when the guess's language data cannot be used, as quillet-report's.
