@@ -6,6 +6,7 @@
 #include "codec/utf8.h"
 #include "guess/guess.h"
 #include "guess/guess_json.h"
+#include "guess/view/guess_words.h"
 #include "platform/edge_encoding.h"
 #include "report/run_report.h"
 
@@ -31,14 +32,7 @@ std::string GuessBlocks(const std::vector<Candidate>& candidates) {
     std::snprintf(score, sizeof score, "%.2f", c.score);
     blocks += score;
     blocks += c.plausible ? "  可信  " : "  ";
-    if (c.steps.empty()) blocks += "原文";
-    for (std::size_t k = 0; k < c.steps.size(); ++k) {
-      if (k > 0) blocks += " → ";
-      blocks += c.steps[k];
-    }
-    blocks += '\n';
-    blocks += c.file_type.empty() ? c.text : "[" + c.file_type + "]";
-    blocks += "\n\n";
+    blocks += CandidateSteps(c) + "\n" + CandidateResult(c) + "\n\n";
   }
   return blocks;
 }

@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-#include "gui/candidate_text.h"
+#include "guess/view/guess_words.h"
 #include "gui/elided_label.h"
 #include "gui/qt_edit_boxes.h"
 #include "gui/tooltip_text.h"
@@ -28,17 +28,8 @@ namespace {
 enum Column { kResult, kSteps, kScore };
 constexpr int kResultRole = Qt::UserRole;      // the result whole, line breaks included
 constexpr int kSourceRole = Qt::UserRole + 1;  // the result as the source box takes it
-// What a list item shows of a result at most; the view cuts it to the column's width.
-constexpr int kShownCharacters = 200;
 // Long enough to be seen, short enough not to linger over the next copy.
 constexpr int kNoticeMilliseconds = 1500;
-
-QString Shown(const QString& text) {
-  QString shown = text.left(kShownCharacters + 1);
-  shown.replace(QLatin1Char('\n'), QStringLiteral(" ⏎ "));
-  return shown.size() > kShownCharacters ? shown.left(kShownCharacters) + QStringLiteral("…")
-                                         : shown;
-}
 
 }  // namespace
 
@@ -105,19 +96,17 @@ void GuessWindow::ListGuess(const QString& text, const std::vector<Candidate>& c
   candidates_->clear();
   notice_->clear();
   guessed_->SetWholeText(text.isEmpty() ? ResultBoxString(kEmptyTextMessage) : text);
-  for (const Candidate& c : candidates) {
-    const QString result = CandidateResult(c);
+  for (const CandidateRow& row : CandidateRows(candidates)) {
+    QString result = QString::fromStdString(row.result);
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     auto* item = new QTreeWidgetItem(candidates_);
-    item->setText(kResult, Shown(result));
-    item->setData(kResult, kResultRole, result);
+    item->setText(kResult, QString::fromStdString(row.shown));
     item->setData(kResult, Qt::ToolTipRole, TooltipText(result));
-    // A file is no text to test.
-    if (c.file_type.empty()) {
-      item->setData(kResult, kSourceRole, QString::fromStdString(c.text));
-    }
-    item->setText(kSteps, CandidateSteps(c));
+    item->setData(kResult, kResultRole, result);
+    if (row.test_text) item->setData(kResult, kSourceRole, QString::fromStdString(*row.test_text));
+    item->setText(kSteps, QString::fromStdString(row.steps));
     item->setData(kSteps, Qt::ToolTipRole, item->text(kSteps));
-    item->setText(kScore, CandidateScore(c));
+    item->setText(kScore, QString::fromStdString(row.score));
   }
   if (candidates_->topLevelItemCount() > 0) {
     candidates_->setCurrentItem(candidates_->topLevelItem(0));

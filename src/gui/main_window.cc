@@ -19,8 +19,7 @@
 
 #include <limits>
 
-#include "guess/score/reads_naturally.h"
-#include "gui/candidate_text.h"
+#include "guess/view/guess_words.h"
 #include "gui/elided_label.h"
 #include "gui/guess_window.h"
 #include "gui/qt_edit_boxes.h"
@@ -37,13 +36,8 @@ namespace {
 constexpr int kClientWidth = 394;
 constexpr int kClientHeight = 346;
 constexpr int kStatusLineHeight = 20;
-// The guess after every run, for the status line: a text of a megabyte takes up to a second,
-// about what its report takes; past that only Ctrl+G guesses.
-constexpr std::int32_t kMostGuessedAfterRun = 1 << 20;
 // How long the typing in the source box pauses before an open guess window follows it.
 constexpr int kFollowMilliseconds = 400;
-// The characters GBK lacks that the status line names: enough to recognise, few for one line.
-constexpr std::size_t kMostNamed = 5;
 const QColor kMarkColor(0xFF, 0xF0, 0x9E);
 
 const char kIntroduction[] =
@@ -68,45 +62,6 @@ void BlackOnWhite(QWidget& widget) {
 }
 
 }  // namespace
-
-// Lays the run out as text on the window and notes where each row's result goes.
-class MainWindow::RowMarks : public TextLayoutSink {
- public:
-  // typed: the source box's text as typed, which the run reads.
-  RowMarks(MainWindow& window, const QString& typed)
-      : TextLayoutSink(window), window_(window), typed_(typed.toStdString()) {}
-
-  void AddRow(int number, std::string_view label, Text result) override {
-    const int length = static_cast<int>(ResultBoxString(result).size());
-    rows_.push_back({window_.box_generation_, window_.box_length_, length,
-                     result.Length() > 0 && ReadsNaturally(window_.guess_.Language(), result)});
-    TextLayoutSink::AddRow(number, label, std::move(result));
-  }
-
-  void EndReport() override {
-    if (window_.closed_ || rows_.empty()) return;
-    // A test text that reads naturally itself is no encoding to point at; it is judged as
-    // typed, characters GBK lacks included.
-    if (ReadsNaturally(window_.guess_.Language(), typed_)) return;
-    for (const Row& row : rows_) {
-      if (row.plausible && row.generation == window_.box_generation_) {
-        window_.marks_.push_back({row.start, row.length});
-      }
-    }
-  }
-
- private:
-  struct Row {
-    int generation;
-    int start;
-    int length;
-    bool plausible;
-  };
-
-  MainWindow& window_;
-  std::string typed_;
-  std::vector<Row> rows_;
-};
 
 MainWindow::MainWindow(GuessContext guess, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -204,27 +159,21 @@ GuessWindow& MainWindow::MadeGuessWindow() {
   return *guess_window_;
 }
 
+bool MainWindow::GuessWindowOpen() const {
+  return guess_window_ != nullptr && guess_window_->isVisible();
+}
+
 void MainWindow::SayWhatTheRunFound(const QString& typed, const Text& text) {
   // The guess reads the text as typed, characters GBK lacks included.
   status_text_ = text.IsEmpty() ? QString() : typed;
-  if (text.IsEmpty()) {  // the message box has said what there is to say
-    status_line_->SetWholeText({});
-    return;
-  }
-  const bool following = guess_window_ != nullptr && guess_window_->isVisible();
-  QString guess = QString::fromUtf8("猜测：文本太长，点击此处猜测");
-  std::vector<Candidate> candidates;
-  if (text.Length() <= kMostGuessedAfterRun || following) {
-    candidates = GuessOriginal(guess_, typed.toStdString());
-    guess = GuessSummary(candidates);
-  }
-  const QString lost = LossSummary(FindGbkLoss(typed.toStdU16String(), kMostNamed));
-  status_line_->SetWholeText(lost.isEmpty() ? guess : lost + QString::fromUtf8("；") + guess);
-  if (following) guess_window_->ListGuess(typed, candidates);
+  const bool following = GuessWindowOpen();
+  const RunFindings findings = FindingsOfRun(guess_, typed.toStdString(), text, following);
+  status_line_->SetWholeText(QString::fromStdString(findings.status));
+  if (following && !text.IsEmpty()) guess_window_->ListGuess(typed, findings.candidates);
 }
 
 void MainWindow::FollowTheSourceBox() {
-  if (guess_window_ == nullptr || !guess_window_->isVisible()) return;
+  if (!GuessWindowOpen()) return;
   const QString text = source_box_->text();
   guess_window_->ListGuess(
       text, text.isEmpty() ? std::vector<Candidate>() : GuessOriginal(guess_, text.toStdString()));
@@ -244,12 +193,12 @@ void MainWindow::OnRunClicked() {
   const int run = ++runs_started_;
   const QString typed = source_box_->text();
   const Text source = ReadSourceText();
-  RowMarks sink(*this, typed);
+  MarkingLayoutSink sink(*this, box_layout_, RowMarker(&guess_.Language(), typed.toStdString()));
   RunReport(source, sink);
   InsertPendingText();
   if (!closed_) {
     QList<QTextEdit::ExtraSelection> selections;
-    for (const Mark& mark : marks_) {
+    for (const BoxStretch& mark : box_layout_.Marks()) {
       QTextEdit::ExtraSelection selection;
       selection.cursor = QTextCursor(result_box_->document());
       selection.cursor.setPosition(mark.start);
@@ -299,9 +248,6 @@ Text MainWindow::ReadSourceText() { return ReadLineEdit(*source_box_); }
 
 void MainWindow::SetResultText(const Text& text) {
   pending_text_ = Text();  // replaced with the rest
-  marks_.clear();
-  box_length_ = static_cast<int>(ResultBoxString(text).size());
-  ++box_generation_;
   if (!closed_) {
     result_box_->setExtraSelections({});
     SetResultBox(*result_box_, text);
@@ -311,7 +257,6 @@ void MainWindow::SetResultText(const Text& text) {
 void MainWindow::AppendResultText(const Text& text) {
   if (closed_) return;
   pending_text_.Append(text);
-  box_length_ += static_cast<int>(ResultBoxString(text).size());
 }
 
 void MainWindow::ShowMessageBox(const Text& text, const Text& title) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "guess/guess.h"
+#include "guess/view/row_marks.h"
 #include "gui/qt_event_pump.h"
 #include "report/report_window.h"
 
@@ -52,8 +53,6 @@ class MainWindow : public QWidget, private ReportWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  class RowMarks;
-
   void OnRunClicked();
   void InsertPendingText();
   void ShowContextMenu(QWidget* box, const QPoint& at);
@@ -61,6 +60,7 @@ class MainWindow : public QWidget, private ReportWindow {
   GuessWindow& MadeGuessWindow();
   // The status line and an open guess window after a run of text, typed as typed.
   void SayWhatTheRunFound(const QString& typed, const Text& text);
+  bool GuessWindowOpen() const;
   // An open guess window guesses the source box's text once the typing pauses.
   void FollowTheSourceBox();
 
@@ -87,16 +87,8 @@ class MainWindow : public QWidget, private ReportWindow {
   // between, and Qt lays out the end of the box on every insertion: inserting a row of
   // megabytes that a later row pushes out of view would only be laid out in vain.
   Text pending_text_;
-  // The length of the box's text once the pending text is in, in the box's own units; and how
-  // many times the box was set anew, so that a run marks only rows that are still there.
-  int box_length_ = 0;
-  int box_generation_ = 0;
-  // A result that reads as natural text: where it is in the box.
-  struct Mark {
-    int start;
-    int length;
-  };
-  std::vector<Mark> marks_;
+  // The box as the runs laid it out, the pending text included: the marks go where it says.
+  ResultBoxLayout box_layout_;
   QtEventPump pump_;
   // Once the window is closed the runs still under way finish without touching it.
   bool closed_ = false;

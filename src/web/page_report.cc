@@ -1,7 +1,7 @@
 #include "web/page_report.h"
 
 #include "codec/lead_byte.h"
-#include "guess/score/reads_naturally.h"
+#include "guess/view/row_marks.h"
 #include "platform/edge_encoding.h"
 #include "report/run_report.h"
 
@@ -10,7 +10,7 @@ namespace quillet {
 class PageReport::Sink : public ReportSink {
  public:
   Sink(PageReport& report, std::string_view typed, const RowAdded& row_added)
-      : report_(report), typed_(typed), row_added_(row_added) {}
+      : report_(report), marker_(report.language_, std::string(typed)), row_added_(row_added) {}
 
   void BeginReport(const Text& /*header*/, const Text& /*text*/) override {
     report_.rows_.clear();
@@ -18,14 +18,7 @@ class PageReport::Sink : public ReportSink {
   }
 
   void AddRow(int number, std::string_view label, Text result) override {
-    // A test text that reads naturally itself is no encoding to point at; it is judged as
-    // typed, as the window judges it.
-    if (!source_judged_) {
-      source_judged_ = true;
-      marks_allowed_ = report_.language_ != nullptr && !ReadsNaturally(*report_.language_, typed_);
-    }
-    const bool marked =
-        marks_allowed_ && !result.IsEmpty() && ReadsNaturally(*report_.language_, result);
+    const bool marked = marker_.Marks(result);
     report_.rows_.push_back({number, Utf8FromGbk(Text(label)), std::move(result), marked});
     row_added_(report_.rows_.back());
   }
@@ -36,10 +29,8 @@ class PageReport::Sink : public ReportSink {
 
  private:
   PageReport& report_;
-  std::string_view typed_;
+  RowMarker marker_;  // as the window marks them
   const RowAdded& row_added_;
-  bool source_judged_ = false;
-  bool marks_allowed_ = false;
 };
 
 void PageReport::Run(std::string_view typed, const RowAdded& row_added) {
