@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -115,7 +116,10 @@ std::variant<LanguageData, std::string> LanguageData::FromBytes(std::string byte
 }
 
 std::variant<LanguageData, std::string> LanguageData::Load(const std::string& path) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  // A path in UTF-8, whatever the system's own encoding of paths (Windows' ANSI code page
+  // would lose a folder named in Chinese).
+  std::ifstream file(std::filesystem::path(std::u8string(path.begin(), path.end())),
+                     std::ios::binary | std::ios::ate);
   if (!file) return path + ": cannot open the language data (is Quillet installed whole?)";
   const std::streamoff size = file.tellg();
   std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');

@@ -1,0 +1,28 @@
+#!/bin/sh
+# Runs a command with a Wine prefix of its own, made fresh in a temporary folder and removed
+# after: the Windows build's tests see a Windows like a newly installed one, whatever ~/.wine
+# holds. The prefix has Debian's CJK font for the faces a Chinese Windows has, so that the
+# window shows Chinese.
+#   with_fresh_wine.sh COMMAND [ARGUMENT...]
+set -eu
+prefix=$(mktemp -d "${TMPDIR:-/tmp}/quillet-wine.XXXXXX")
+export WINEPREFIX="$prefix" WINEDEBUG=-all
+# No offer to install Wine's .NET or HTML engine: nothing here uses them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  rm -rf "$prefix"
+}
+trap cleanup EXIT INT TERM
+# One server, and Windows' own services started once, before the command: the programs it runs
+# then neither wait for them nor leave them holding their output open (a test runner would wait
+# for that to close).
+wineserver --persistent
+wine wineboot --init >/dev/null 2>&1
+fonts='HKLM\Software\Microsoft\Windows NT\CurrentVersion'
+wine reg add "$fonts\FontSubstitutes" /v "Microsoft YaHei" /d "WenQuanYi Micro Hei" /f \
+  >/dev/null 2>&1
+# Wine's message boxes and menus draw in Tahoma, which has no Chinese: it links to the same font.
+wine reg add "$fonts\FontLink\SystemLink" /v Tahoma /t REG_MULTI_SZ \
+  /d "wqy-microhei.ttc,WenQuanYi Micro Hei" /f >/dev/null 2>&1
+"$@"
