@@ -55,4 +55,21 @@ std::optional<std::string> ByteEscapesDecode(std::string_view text) {
   return bytes;
 }
 
+namespace {
+
+void FindByteEscapes(std::string_view text, const GuessContext&, const GuessLimits&,
+                     Pieces& pieces) {
+  if (text.find('\\') == std::string_view::npos && !text.starts_with("b'") &&
+      !text.starts_with("b\"")) {
+    return;
+  }
+  if (std::optional<std::string> bytes = ByteEscapesDecode(text)) {
+    AddWhole(text, std::move(*bytes), pieces);
+  }
+}
+
+}  // namespace
+
+constexpr Form kByteEscapesForm = {"字节转义解码", std::nullopt, Yields::kBytes, FindByteEscapes};
+
 }  // namespace quillet

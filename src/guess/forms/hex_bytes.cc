@@ -39,4 +39,18 @@ std::optional<std::string> HexBytesDecode(std::string_view text) {
   return bytes;
 }
 
+namespace {
+
+void FindHexBytes(std::string_view text, const GuessContext&, const GuessLimits&, Pieces& pieces) {
+  std::size_t start;
+  const std::string_view trimmed = Trimmed(text, start);
+  if (std::optional<std::string> bytes = HexBytesDecode(trimmed)) {
+    pieces.push_back({start, start + trimmed.size(), std::move(*bytes)});
+  }
+}
+
+}  // namespace
+
+constexpr Form kHexBytesForm = {"十六进制解码", std::nullopt, Yields::kBytes, FindHexBytes};
+
 }  // namespace quillet

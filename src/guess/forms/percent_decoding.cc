@@ -61,4 +61,18 @@ void FindPercentRuns(std::string_view text, bool plus_is_space, std::vector<Piec
   }
 }
 
+namespace {
+
+void FindUrl(std::string_view text, const GuessContext&, const GuessLimits&, Pieces& pieces) {
+  FindPercentRuns(text, false, pieces);
+}
+
+constexpr RowReading kAsTheRowsRead[] = {{Charset::kGbk, Row::kUrlDecodeGbk},
+                                         {Charset::kUtf8, Row::kUrlDecodeUtf8}};
+
+}  // namespace
+
+constexpr Form kUrlForm = {"URL解码", std::nullopt,  Yields::kBytes,
+                           FindUrl,   kEveryCharset, kAsTheRowsRead};
+
 }  // namespace quillet

@@ -18,4 +18,8 @@ std::optional<std::string> PercentDecodeLenient(std::string_view text, bool plus
 // the bytes it stands for, its other ASCII as it is; the text between the parts stays.
 void FindPercentRuns(std::string_view text, bool plus_is_space, std::vector<Piece>& pieces);
 
+// URL encoding: the runs of escapes of a URL or a sentence, each its own piece; the report's
+// URL decoders read the same bytes.
+extern const Form kUrlForm;
+
 }  // namespace quillet

@@ -52,4 +52,18 @@ bool LooksQuotedPrintable(std::string_view text) {
   return telling || (escapes >= 2 && high);
 }
 
+namespace {
+
+void FindQuotedPrintable(std::string_view text, const GuessContext&, const GuessLimits&,
+                         Pieces& pieces) {
+  if (!IsAscii(text) || !LooksQuotedPrintable(text)) return;
+  if (std::optional<std::string> bytes = QuotedPrintableDecode(text)) {
+    AddWhole(text, std::move(*bytes), pieces);
+  }
+}
+
+}  // namespace
+
+constexpr Form kQuotedPrintableForm = {"QP解码", std::nullopt, Yields::kBytes, FindQuotedPrintable};
+
 }  // namespace quillet

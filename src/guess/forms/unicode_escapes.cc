@@ -73,4 +73,17 @@ std::optional<std::u16string> UnicodeEscapesDecode(std::u16string_view text) {
   return out;
 }
 
+namespace {
+
+void FindUnicodeEscapes(std::string_view text, const GuessContext&, const GuessLimits&,
+                        Pieces& pieces) {
+  if (text.find('\\') == std::string_view::npos) return;
+  AddWholeUnits(text, UnicodeEscapesDecode, pieces);
+}
+
+}  // namespace
+
+constexpr Form kUnicodeEscapesForm = {"Unicode转义解码", std::nullopt, Yields::kText,
+                                      FindUnicodeEscapes};
+
 }  // namespace quillet

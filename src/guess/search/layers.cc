@@ -66,7 +66,7 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
   }
   if (IsWhole(text, pieces)) {
     if (std::string type = context.Files().Of(pieces[0].decoded); !type.empty()) {
-      std::vector<std::string> steps = {std::string(form.name)};
+      std::vector<std::string> steps = {StepName(form)};
       if (!inflated_format.empty()) steps.push_back(InflateStepName(inflated_format));
       out.push_back({{codec::ValidUtf8(pieces[0].decoded), std::move(steps), 0, form.weight,
                       std::move(type), std::move(pieces[0].decoded)}});
@@ -130,7 +130,7 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
     if (inflated_format.empty()) {
       child.steps = {ReadingStepName(form, charset)};
     } else {
-      child.steps = {std::string(form.name), InflateStepName(inflated_format, charset)};
+      child.steps = {StepName(form), InflateStepName(inflated_format, charset)};
     }
     child.lost = lost;
     child.weight =
@@ -156,9 +156,8 @@ void PeelOne(const Form& form, const Node& node, const GuessContext& context,
     decoded.push_back(std::move(piece.decoded));
     weight += piece.weight;
   }
-  out.push_back(
-      {{WithPiecesReplaced(text, pieces, decoded), {std::string(form.name)}, 0, weight, {}, {}},
-       form.repairs});
+  out.push_back({{WithPiecesReplaced(text, pieces, decoded), {StepName(form)}, 0, weight, {}, {}},
+                 form.repairs});
 }
 
 }  // namespace
@@ -187,9 +186,9 @@ std::vector<Decoding> PeelLayers(const GuessContext& context, std::string text,
     const Decoding& found = nodes[next].found;
     if (nodes[next].depth >= limits.max_depth || !found.file_type.empty()) continue;
     children.clear();
-    for (const Form& form : Forms()) {
-      if (found.lost == 0 || form.repairs) {
-        PeelOne(form, nodes[next], context, limits, pieces, children);
+    for (const Form* form : Forms()) {
+      if (found.lost == 0 || form->repairs) {
+        PeelOne(*form, nodes[next], context, limits, pieces, children);
       }
     }
     const int depth = nodes[next].depth + 1;

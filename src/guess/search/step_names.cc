@@ -19,15 +19,15 @@ std::vector<std::string> StepNames() {
     if (std::find(names.begin(), names.end(), name) == names.end())
       names.push_back(std::move(name));
   };
-  for (const Form& form : Forms()) {
-    if (form.yields == Yields::kText) {
-      add(std::string(form.name));
+  for (const Form* form : Forms()) {
+    if (form->yields == Yields::kText) {
+      add(StepName(*form));
       continue;
     }
     for (const Charset charset : kReadingOrder) {
-      if ((form.charsets & Bit(charset)) != 0) add(ReadingStepName(form, charset));
+      if ((form->charsets & Bit(charset)) != 0) add(ReadingStepName(*form, charset));
     }
-    add(std::string(form.name));  // bytes that are a file of a known type
+    add(StepName(*form));  // bytes that are a file of a known type
   }
   for (const std::string_view format : kInflateFormats) {
     add(InflateStepName(format));

@@ -81,7 +81,7 @@ TEST(FormTableTest, EachFormUnderItsNameWithEveryReadingOfItsBytes) {
            Case{"=?UTF-8?B?5Lit?=", "MIME解码: 中"},
            Case{"+Ti1lhw-", "UTF7解码: 中文"},
            Case{"&Ti1lhw-", "IMAP-UTF7解码: 中文"},
-           Case{"www.xn--fiq228c.com", "Punycode解码: www.中文.com", QUILLET_WITH_IDN2},
+           Case{"www.xn--fiq228c.com", "Punycode解码: www.中文.com"},
            Case{"4S4K3ZUWQ4======", "BASE32解码UTF8: 中文"},
            Case{"H4sIAAAAAAACA3uyY+2zae1PwCQAoD0RjwwAAAA=", "BASE64解码 > gzip解压UTF8: 中文中文",
                 QUILLET_WITH_ZLIB},
