@@ -158,7 +158,7 @@ Text MojibakeLossy(const Text& text, Loss loss) {
       continue;
     }
     const std::u16string pair =
-        i + 1 < bytes.size() ? Utf16FromCodePage(936, bytes.substr(i, 2)) : std::u16string();
+        i + 1 < bytes.size() ? Utf16FromGbk(Text(bytes.substr(i, 2))) : std::u16string();
     const bool user_defined = pair.size() == 1 && pair[0] >= 0xE000 && pair[0] <= 0xF8FF;
     if (pair.size() == 1 && pair[0] != 0xFFFD && !user_defined && lead != 0x80) {
       out += bytes.substr(i, 2);

@@ -31,9 +31,8 @@ std::optional<std::string> ByteEscapesDecode(std::string_view text) {
       continue;
     }
     const char next = text[i + 1];
-    if ((next == 'x' || next == 'X') && i + 3 < text.size() && codec::HexDigit(text[i + 2]) >= 0 &&
-        codec::HexDigit(text[i + 3]) >= 0) {
-      bytes += static_cast<char>(codec::HexDigit(text[i + 2]) * 16 + codec::HexDigit(text[i + 3]));
+    if (const int byte = next == 'x' || next == 'X' ? codec::HexByte(text, i + 2) : -1; byte >= 0) {
+      bytes += static_cast<char>(byte);
       i += 3;
       decoded = true;
     } else if (next >= '0' && next <= '3' && i + 3 < text.size() && IsOctal(text[i + 2]) &&

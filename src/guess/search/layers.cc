@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "codec/character_bounds.h"
 #include "codec/utf8.h"
 #include "guess/bytes/inflate.h"
 #include "guess/bytes/readings.h"
@@ -43,11 +44,6 @@ bool IsWhole(std::string_view text, const std::vector<Piece>& pieces) {
   const std::size_t first = text.find_first_not_of(" \t\r\n");
   const std::size_t last = text.find_last_not_of(" \t\r\n");
   return first == std::string_view::npos || (pieces[0].begin <= first && pieces[0].end >= last + 1);
-}
-
-std::size_t CodePoints(std::string_view text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 // A bytes-yielding layer: a file of a known type where the form has the whole text, compressed
@@ -93,14 +89,13 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
     for (std::size_t k = 0; k < pieces.size() && readable; ++k) {
       std::optional<Reading> reading = ReadBytes(charset, pieces[k].decoded);
       const std::size_t characters =
-          reading ? std::max<std::size_t>(CodePoints(reading->text), 1) : 0;
+          reading ? std::max<std::size_t>(codec::Utf8CharacterCount(reading->text), 1) : 0;
       if (in_place) {
         const double evidence = reading && reading->lost == 0
                                     ? ScoreNaturalness(context.Language(), reading->text).evidence
                                     : as_they_stand[k];
         // Bytes past ASCII must also read as something: a signature read as Latin-1 is noise.
-        const bool ascii = reading && std::all_of(reading->text.begin(), reading->text.end(),
-                                                  [](char c) { return (c & 0x80) == 0; });
+        const bool ascii = reading && IsAscii(reading->text);
         if (reading && reading->lost == 0 && evidence > as_they_stand[k] &&
             (ascii ||
              evidence >= tuning::kPieceEvidencePerCharacter * static_cast<double>(characters))) {
