@@ -1,6 +1,6 @@
 #include "guess/forms/base32.h"
 
-#include "guess/tuning.h"
+#include "guess/forms/tuning.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "guess/forms/base64.h"
 
+#include "guess/context/guess_context.h"
 #include "guess/forms/base64_lenient.h"
-#include "guess/guess_context.h"
 #include "transforms/base64_decode.h"
 
 namespace quillet {

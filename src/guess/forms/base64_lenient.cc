@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "guess/tuning.h"
+#include "guess/forms/tuning.h"
 
 namespace quillet {
 namespace {

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "codec/hex_digits.h"
-#include "guess/guess_context.h"
+#include "guess/context/guess_context.h"
 #include "transforms/rc4_decrypt.h"
 
 namespace quillet {

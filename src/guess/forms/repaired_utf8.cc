@@ -1,9 +1,9 @@
 #include "guess/forms/repaired_utf8.h"
 
 #include "codec/utf8.h"
+#include "guess/context/guess_context.h"
 #include "guess/forms/gbk_bytes.h"
-#include "guess/guess_context.h"
-#include "guess/tuning.h"
+#include "guess/forms/tuning.h"
 
 namespace quillet {
 namespace {

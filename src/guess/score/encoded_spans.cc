@@ -1,7 +1,7 @@
 #include "guess/score/encoded_spans.h"
 
 #include "codec/hex_digits.h"
-#include "guess/tuning.h"
+#include "guess/score/tuning.h"
 
 namespace quillet {
 namespace {

@@ -16,7 +16,7 @@
 #include "guess/search/layers.h"
 #include "guess/search/pieces.h"
 #include "guess/search/step_names.h"
-#include "guess/tuning.h"
+#include "guess/search/tuning.h"
 
 namespace quillet {
 namespace {
