@@ -18,8 +18,20 @@ struct Source {
   int cases_per_text;
 };
 constexpr Source kSources[] = {
-    {"words_hans", 3},   {"words_hant", 3},      {"sentences_hans", 3},  {"sentences_hant", 3},
-    {"sentences_en", 3}, {"paragraphs_hans", 6}, {"paragraphs_hant", 6}, {"paragraphs_en", 6},
+    {"words_hans", 3},
+    {"words_hant", 3},
+    {"sentences_hans", 3},
+    {"sentences_hant", 3},
+    {"sentences_en", 3},
+    {"paragraphs_hans", 6},
+    {"paragraphs_hant", 6},
+    {"paragraphs_en", 6},
+    // Technical prose and programs' messages, as people meet them (and, apart, held out).
+    {"docs_hans", 3},
+    {"docs_hant", 3},
+    {"docs_en", 3},
+    {"messages_hans", 3},
+    {"messages_hant", 3},
 };
 
 std::vector<std::string> ReadTexts(const std::string& folder, const std::string& kind) {

@@ -20,7 +20,8 @@ std::string_view Unwrapped(std::string_view text) {
 
 std::optional<std::string> ByteEscapesDecode(std::string_view text) {
   const std::string_view inside = Unwrapped(text);
-  bool decoded = inside.size() != text.size();  // a bytes literal is bytes, escapes or not
+  const bool literal = inside.size() != text.size();
+  bool decoded = literal;  // a bytes literal is bytes, escapes or not
   text = inside;
   std::string bytes;
   bytes.reserve(text.size());
@@ -31,7 +32,9 @@ std::optional<std::string> ByteEscapesDecode(std::string_view text) {
       continue;
     }
     const char next = text[i + 1];
-    if (const int byte = next == 'x' || next == 'X' ? codec::HexByte(text, i + 2) : -1; byte >= 0) {
+    // \xHH, and outside a bytes literal RTF's \'hh.
+    const bool hexadecimal = next == 'x' || next == 'X' || (next == '\'' && !literal);
+    if (const int byte = hexadecimal ? codec::HexByte(text, i + 2) : -1; byte >= 0) {
       bytes += static_cast<char>(byte);
       i += 3;
       decoded = true;

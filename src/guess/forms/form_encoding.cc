@@ -1,31 +1,44 @@
 #include "guess/forms/form_encoding.h"
 
+#include <algorithm>
 #include <cctype>
 
+#include "guess/context/guess_context.h"
 #include "guess/forms/percent_decoding.h"
 
 namespace quillet {
 namespace {
 
 // Form encoding writes a space as "+", so a text in that form holds none; and its "+" stands
-// between words ("a+b", not "1+1").
-bool JoinsWords(std::string_view text) {
-  const auto word = [](char c) {
-    return static_cast<unsigned char>(c) >= 0x80 || std::isalpha(static_cast<unsigned char>(c));
-  };
-  for (std::size_t at = text.find('+'); at != std::string_view::npos; at = text.find('+', at + 1)) {
-    if (at > 0 && at + 1 < text.size() && word(text[at - 1]) && word(text[at + 1])) return true;
+// between words ("a+b", not "1+1"): at least half of what it joins is a word, English or past
+// ASCII.
+bool JoinsWords(std::string_view text, const EnglishWords& english) {
+  std::size_t parts = 0, words = 0;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('+', start), text.size());
+    const std::string_view part = text.substr(start, end - start);
+    ++parts;
+    const bool letters = !part.empty() && std::all_of(part.begin(), part.end(), [](char c) {
+      return std::isalpha(static_cast<unsigned char>(c)) != 0;
+    });
+    words += (letters && english.Contains(part)) ||
+             std::any_of(part.begin(), part.end(),
+                         [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    start = end + 1;
   }
-  return false;
+  return parts >= 2 && words * 2 >= parts;
 }
 
-void FindFormEncoding(std::string_view text, const GuessContext&, const GuessLimits&,
+void FindFormEncoding(std::string_view text, const GuessContext& context, const GuessLimits&,
                       Pieces& pieces) {
   if (text.find('+') == std::string_view::npos ||
       text.find_first_of(" \t\r\n") != std::string_view::npos) {
     return;
   }
-  if (text.find('%') == std::string_view::npos && !JoinsWords(text)) return;
+  // Base64 joins letters with "+" too: without an escape, the parts must be words.
+  if (text.find('%') == std::string_view::npos && !JoinsWords(text, context.Language().English())) {
+    return;
+  }
   FindPercentRuns(text, true, pieces);
 }
 

@@ -5,6 +5,7 @@
 #include "codec/dbcs_table.h"
 #include "codec/utf16.h"
 #include "codec/utf8.h"
+#include "guess/forms/shown_in_code_page.h"
 
 namespace quillet {
 
@@ -21,7 +22,9 @@ std::optional<std::string> GbkBytes(std::string_view text) {
 
 namespace {
 
-void FindGbkBytes(std::string_view text, const GuessContext&, const GuessLimits&, Pieces& pieces) {
+void FindGbkBytes(std::string_view text, const GuessContext& context, const GuessLimits&,
+                  Pieces& pieces) {
+  if (ReadsAsShown(context, text)) return;
   if (std::optional<std::string> bytes = GbkBytes(text)) AddWhole(text, std::move(*bytes), pieces);
 }
 

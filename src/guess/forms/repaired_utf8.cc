@@ -12,7 +12,11 @@ void FindRepairedUtf8(std::string_view text, const GuessContext& context, const 
                       Pieces& pieces) {
   const std::optional<std::string> bytes = GbkBytes(text);
   if (!bytes) return;
-  if (const std::optional<MojibakeRepair::Repaired> repaired = context.Repair().Repair(*bytes)) {
+  if (std::optional<MojibakeRepair::Repaired> repaired = context.Repair().Repair(*bytes)) {
+    // A byte-order mark the UTF-8 began with goes, as a decoder drops it.
+    if (!repaired->units.empty() && repaired->units.front() == u'\uFEFF') {
+      repaired->units.erase(0, 1);
+    }
     AddWholeIf(text, codec::Utf8FromUtf16(repaired->units), pieces);
     // Each character guessed costs, so that a reading that needs no guess wins.
     if (!pieces.empty()) pieces.back().weight = tuning::kGuessWeight * repaired->guesses;

@@ -53,5 +53,8 @@ inline constexpr double kUnseenUses = 0.5;
 // (a CRC or a short hash; 7 is too often a word such as "defaced").
 inline constexpr std::size_t kBase64Run = 16;
 inline constexpr std::size_t kHexRun = 8;
+// Bytes written out as numbers count as still encoded from this many on: a list of four
+// numbers is data ("[-28, -72, -83, -26]"), while a time (10:42:07) is not (corpus, java_bytes).
+inline constexpr std::size_t kNotationRun = 4;
 
 }  // namespace quillet::tuning

@@ -17,11 +17,15 @@ inline constexpr double kOneConversionMore = 1.1;
 // is more; past it the bytes are left as they are, so that a bomb stays small.
 inline constexpr std::size_t kInflatedAtLeast = 1 << 20;
 inline constexpr std::size_t kInflatedPerByte = 16;
+// The evidence a piece's reading past ASCII needs by itself to replace the piece inside other
+// text: a common two-character word has about 2 (点赞), while what an identifier or a signature
+// reads as (Latin-1 letters, rare characters) has less than 0 (corpus: identifier 100%,
+// cookie_base64, jwt).
+inline constexpr double kPieceStandsAlone = 1.0;
+// What a reading of bytes cut inside their last character costs, in steps: the whole reading of
+// the same bytes wins (corpus, base64_cut, percent_cut).
+inline constexpr double kCutWeight = 1.0;
 // A reading that loses more than one character in this many is no reading of the bytes.
 inline constexpr std::size_t kCharactersPerLoss = 2;
-// A piece inside other text that reads as characters past ASCII is read only where that reading
-// has at least this much evidence per character (corpus, jwt: a signature that looks like
-// Base64 reads as Latin-1 noise; cookie_base64 and log_base64 read).
-inline constexpr double kPieceEvidencePerCharacter = -1.0;
 
 }  // namespace quillet::tuning
