@@ -368,7 +368,9 @@ std::string ShownAsLatin1(const std::string& bytes) {
 }
 std::string WesternUtf8(const std::string& text) { return ShownAsLatin1(text); }
 std::string WesternGbk(const std::string& text) {
-  return ShownAsLatin1(std::string(GbkFromUtf8(text).View()));
+  const Text gbk = GbkFromUtf8(text);
+  if (Utf8FromGbk(gbk) != text) return text;  // a text GBK cannot hold whole is none of GBK's
+  return ShownAsLatin1(std::string(gbk.View()));
 }
 std::string WesternTwice(const std::string& text) { return ShownAsLatin1(ShownAsLatin1(text)); }
 std::string MojibakeTwice(const std::string& text) {
