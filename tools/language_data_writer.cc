@@ -16,7 +16,7 @@
 #include "guess/score/chinese_model.h"
 #include "guess/score/han.h"
 #include "guess/score/language_data_format.h"
-#include "guess/tuning.h"
+#include "guess/score/tuning.h"
 
 namespace quillet {
 namespace {

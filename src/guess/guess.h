@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "guess/guess_context.h"
+#include "guess/context/guess_context.h"
 #include "guess/search/layers.h"
 #include "guess/search/ranking.h"
 

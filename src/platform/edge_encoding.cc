@@ -1,6 +1,5 @@
 #include "platform/edge_encoding.h"
 
-#include "codec/code_pages.h"
 #include "codec/dbcs_table.h"
 #include "codec/utf16.h"
 #include "codec/utf8.h"
@@ -40,17 +39,5 @@ GbkLoss FindGbkLoss(std::u16string_view utf16, std::size_t most_named) {
 std::string Utf8FromGbk(const Text& text) { return kGbkTable.DecodeToUtf8(text.View()); }
 
 std::u16string Utf16FromGbk(const Text& text) { return kGbkTable.Decode(text.View()); }
-
-std::u16string Utf16FromCodePage(std::uint32_t code_page, std::string_view bytes) {
-  switch (code_page) {
-    case codec::kCpAcp:
-    case codec::kCpGbk:
-      return kGbkTable.Decode(bytes);
-    case codec::kCpBig5:
-      return codec::kBig5Table.Decode(bytes);
-    default:
-      return codec::Utf16FromUtf8(bytes);
-  }
-}
 
 }  // namespace quillet

@@ -1,6 +1,6 @@
 #include "web/page_report.h"
 
-#include "codec/lead_byte.h"
+#include "codec/character_bounds.h"
 #include "guess/view/row_marks.h"
 #include "platform/edge_encoding.h"
 #include "report/run_report.h"
@@ -46,13 +46,8 @@ std::string PageHeader() {
 
 std::string ResultStart(const Text& result, std::size_t max_bytes) {
   if (result.View().size() <= max_bytes) return Utf8FromGbk(result);
-  std::size_t end = 0;
-  while (end < result.View().size()) {
-    const std::size_t next = end + (codec::IsLeadByte(result[end]) ? 2 : 1);
-    if (next > max_bytes) break;
-    end = next;
-  }
-  return Utf8FromGbk(Text(result.View().substr(0, end)));
+  return Utf8FromGbk(
+      Text(result.View().substr(0, codec::DoubleBytePrefix(result.View(), max_bytes))));
 }
 
 }  // namespace quillet

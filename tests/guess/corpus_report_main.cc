@@ -1,9 +1,9 @@
 // The guess on the whole corpus: top-1 recovery per family, per kind of text and per number of
 // layers, and how often noise gets a plausible candidate.
-//   quillet_guess_corpus_report [--failures] [--features=FILE] [--corpus=FOLDER] [--seed=N]
-//                               [--noise=N]
+//   quillet_guess_corpus_report [--failures] [--features=FILE] [--corpus=FOLDER | --heldout]
+//                               [--seed=N] [--noise=N]
 // --corpus takes the texts from another folder of the same files, to see how the guess does on
-// texts it was not tuned on.
+// texts it was not tuned on; --heldout takes those kept apart for that (corpus_heldout/).
 // --features writes, for every text each case reaches, whether it is the original and what the
 // score reads off it: the data the weights of the evidence are fitted on.
 
@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     if (argument == "--failures") failures = true;
     if (argument.starts_with("--features=")) features.open(std::string(argument.substr(11)));
     if (argument.starts_with("--corpus=")) folder = argument.substr(9);
+    if (argument == "--heldout") folder = QUILLET_GUESS_HELDOUT_DIR;
     if (argument.starts_with("--seed="))
       seed = static_cast<unsigned>(std::stoul(std::string(argument.substr(7))));
     if (argument.starts_with("--noise="))

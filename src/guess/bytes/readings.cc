@@ -40,14 +40,46 @@ Reading FromUnits(std::u16string units, std::size_t literal = 0) {
   return reading;
 }
 
+// How many bytes at the end begin a UTF-8 character that the end cuts off: a lead byte and the
+// continuation bytes that fit it so far; 0 when the last character is whole.
+std::size_t CutCharacter(std::string_view bytes) {
+  for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+    const auto b = static_cast<unsigned char>(bytes[bytes.size() - back]);
+    if ((b & 0xC0) == 0x80) continue;  // a continuation byte: the lead is further back
+    const std::size_t needed = b >= 0xF0 && b <= 0xF4 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 1;
+    if (b >= 0xF5 || needed <= back) return 0;
+    // What is there must read as the start of a character: read it whole with the rest made up
+    // of the least bytes that may follow (after E0 at least A0, after F0 at least 90).
+    std::string whole(bytes.substr(bytes.size() - back));
+    if (back == 1) whole += b == 0xE0 ? '\xA0' : b == 0xF0 ? '\x90' : '\x80';
+    whole.resize(needed, '\x80');
+    return codec::IsValidUtf8(whole) ? back : 0;
+  }
+  return 0;
+}
+
+// A byte-order mark at the start says how the rest is written; a decoder drops it.
+std::u16string WithoutByteOrderMark(std::u16string units) {
+  if (!units.empty() && units.front() == u'\uFEFF') units.erase(0, 1);
+  return units;
+}
+
 }  // namespace
 
 std::optional<Reading> ReadBytes(Charset charset, std::string_view bytes) {
   switch (charset) {
     case Charset::kGbk:
       return FromUnits(codec::kGbkTable.Decode(bytes));
-    case Charset::kUtf8:
-      return FromUnits(codec::Utf16FromUtf8(bytes), Occurrences(bytes, "\xEF\xBF\xBD"));
+    case Charset::kUtf8: {
+      // Cut, where the rest is UTF-8 whole: bytes of another charset are no UTF-8 that was cut.
+      std::size_t cut = CutCharacter(bytes);
+      if (cut > 0 && !codec::IsValidUtf8(bytes.substr(0, bytes.size() - cut))) cut = 0;
+      bytes.remove_suffix(cut);
+      Reading reading = FromUnits(WithoutByteOrderMark(codec::Utf16FromUtf8(bytes)),
+                                  Occurrences(bytes, "\xEF\xBF\xBD"));
+      reading.cut = cut > 0;
+      return reading;
+    }
     case Charset::kBig5:
       return FromUnits(codec::kBig5Table.Decode(bytes));
     case Charset::kBig5Simplified:
@@ -57,8 +89,9 @@ std::optional<Reading> ReadBytes(Charset charset, std::string_view bytes) {
     case Charset::kUtf16Le:
     case Charset::kUtf16Be: {
       if (bytes.size() % 2 != 0) return std::nullopt;
-      std::u16string units = charset == Charset::kUtf16Le ? codec::UnitsOfWideBytes(bytes)
-                                                          : codec::UnitsOfBigEndianBytes(bytes);
+      std::u16string units =
+          WithoutByteOrderMark(charset == Charset::kUtf16Le ? codec::UnitsOfWideBytes(bytes)
+                                                            : codec::UnitsOfBigEndianBytes(bytes));
       const auto literal =
           static_cast<std::size_t>(std::count(units.begin(), units.end(), u'\uFFFD'));
       return FromUnits(std::move(units), literal);

@@ -41,6 +41,8 @@ inline constexpr Charset kReadingOrder[] = {
 struct Reading {
   std::string text;
   int lost = 0;
+  // The bytes end inside a UTF-8 character, cut off: what is there is read, the rest is no loss.
+  bool cut = false;
 };
 
 // Empty when the charset cannot read the bytes at all: UTF-16 of an odd length.

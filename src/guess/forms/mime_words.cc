@@ -1,5 +1,7 @@
 #include "guess/forms/mime_words.h"
 
+#include "codec/utf16.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -89,5 +91,18 @@ std::optional<std::u16string> MimeWordsDecode(std::string_view text) {
   out += codec::Utf16FromUtf8(text.substr(plain_start));
   return out;
 }
+
+namespace {
+
+void FindMimeWords(std::string_view text, const GuessContext&, const GuessLimits&, Pieces& pieces) {
+  if (text.find("=?") == std::string_view::npos) return;
+  if (std::optional<std::u16string> units = MimeWordsDecode(text)) {
+    AddWholeIf(text, codec::Utf8FromUtf16(*units), pieces);
+  }
+}
+
+}  // namespace
+
+constexpr Form kMimeWordsForm = {"MIME解码", std::nullopt, Yields::kText, FindMimeWords};
 
 }  // namespace quillet

@@ -1,15 +1,14 @@
 #include "guess/forms/punycode.h"
 
 #include <cstdint>
-#include <vector>
+#include <limits>
 
-#include "codec/utf16.h"
 #include "codec/utf8.h"
 
 namespace quillet {
 namespace {
 
-// RFC 3492's parameters for IDNA.
+// The parameters RFC 3492 gives punycode.
 constexpr std::uint32_t kBase = 36;
 constexpr std::uint32_t kTMin = 1;
 constexpr std::uint32_t kTMax = 26;
@@ -17,9 +16,10 @@ constexpr std::uint32_t kSkew = 38;
 constexpr std::uint32_t kDamp = 700;
 constexpr std::uint32_t kInitialBias = 72;
 constexpr std::uint32_t kInitialN = 0x80;
-constexpr std::uint32_t kMaxInt = UINT32_MAX;
-// A label of a domain name is 63 bytes at most; longer runs are no label, and the insertions
-// below stay cheap.
+constexpr std::uint32_t kMax = std::numeric_limits<std::uint32_t>::max();
+// A label of a domain name is 63 bytes at most (RFC 1035); a longer run of label characters is
+// no label, and its decoding, whose every character may go in at the front, would take time
+// that grows with the square of its length.
 constexpr std::size_t kMaxLabelBytes = 63;
 
 bool IsLabelCharacter(char c) {
@@ -50,58 +50,57 @@ std::uint32_t Adapt(std::uint32_t delta, std::uint32_t points, bool first) {
   return k + (kBase - kTMin + 1) * delta / (delta + kSkew);
 }
 
-// The code points of a label's punycode (what follows "xn--"), or nothing for what does not
-// decode: a bad digit, a number cut short, an overflow, a surrogate or a code point past
-// Unicode. n only grows from 0x80, so no code point it gives is basic.
-std::optional<std::vector<char32_t>> Decode(std::string_view encoded) {
-  std::vector<char32_t> output;
-  const std::size_t delimiter = encoded.rfind('-');
+// The code points of a label's punycode (what follows "xn--"), or empty when it is not
+// punycode of a label that holds a character past ASCII.
+std::optional<std::u32string> DecodeBootstring(std::string_view input) {
+  std::u32string out;
+  const std::size_t last_dash = input.rfind('-');
   std::size_t in = 0;
-  if (delimiter != std::string_view::npos && delimiter > 0) {
-    for (std::size_t k = 0; k < delimiter; ++k) output.push_back(encoded[k]);
-    in = delimiter + 1;
+  if (last_dash != std::string_view::npos) {
+    for (const char c : input.substr(0, last_dash)) out += static_cast<char32_t>(c);
+    in = last_dash + 1;
   }
+  if (in >= input.size()) return std::nullopt;
   std::uint32_t n = kInitialN;
   std::uint32_t i = 0;
   std::uint32_t bias = kInitialBias;
-  while (in < encoded.size()) {
+  while (in < input.size()) {
     const std::uint32_t old_i = i;
     std::uint32_t w = 1;
     for (std::uint32_t k = kBase;; k += kBase) {
-      if (in >= encoded.size()) return std::nullopt;
-      const std::uint32_t digit = DigitValue(encoded[in++]);
-      if (digit >= kBase || digit > (kMaxInt - i) / w) return std::nullopt;
+      if (in >= input.size()) return std::nullopt;
+      const std::uint32_t digit = DigitValue(input[in++]);
+      if (digit >= kBase || digit > (kMax - i) / w) return std::nullopt;
       i += digit * w;
       const std::uint32_t t = k <= bias ? kTMin : k >= bias + kTMax ? kTMax : k - bias;
       if (digit < t) break;
-      if (w > kMaxInt / (kBase - t)) return std::nullopt;
+      if (w > kMax / (kBase - t)) return std::nullopt;
       w *= kBase - t;
     }
-    const auto points = static_cast<std::uint32_t>(output.size() + 1);
+    const auto points = static_cast<std::uint32_t>(out.size() + 1);
     bias = Adapt(i - old_i, points, old_i == 0);
-    if (i / points > kMaxInt - n) return std::nullopt;
+    if (i / points > kMax - n) return std::nullopt;
     n += i / points;
     i %= points;
-    if (n > 0x10FFFF || codec::IsSurrogate(n)) return std::nullopt;
-    output.insert(output.begin() + i, n);
+    if (n > 0x10FFFF || (n >= 0xD800 && n <= 0xDFFF)) return std::nullopt;
+    out.insert(out.begin() + i, static_cast<char32_t>(n));
     ++i;
   }
-  return output;
+  return out;
 }
 
-// The label in UTF-8, when it is the punycode of one with a character beyond ASCII.
 std::optional<std::string> DecodeLabel(std::string_view label) {
   if (label.size() > kMaxLabelBytes) return std::nullopt;
-  const std::optional<std::vector<char32_t>> points = Decode(label.substr(4));
-  if (!points) return std::nullopt;
+  const std::optional<std::u32string> code_points = DecodeBootstring(label.substr(4));
+  if (!code_points) return std::nullopt;
   std::string out;
-  bool beyond_ascii = false;
-  for (const char32_t c : *points) {
-    beyond_ascii |= c >= 0x80;
-    codec::AppendUtf8(out, c);
-  }
-  if (!beyond_ascii) return std::nullopt;
+  for (const char32_t c : *code_points) codec::AppendUtf8(out, c);
   return out;
+}
+
+void FindPunycode(std::string_view text, const GuessContext&, const GuessLimits&, Pieces& pieces) {
+  if (text.find("--") == std::string_view::npos) return;
+  AddWholeIf(text, PunycodeDecode(text), pieces);
 }
 
 }  // namespace
@@ -131,5 +130,7 @@ std::optional<std::string> PunycodeDecode(std::string_view text) {
   if (!decoded) return std::nullopt;
   return out;
 }
+
+constexpr Form kPunycodeForm = {"Punycode解码", std::nullopt, Yields::kText, FindPunycode};
 
 }  // namespace quillet

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "codec/character_bounds.h"
 #include "codec/utf8.h"
 #include "guess/bytes/file_types.h"
 #include "guess/bytes/inflate.h"
@@ -16,7 +17,7 @@
 #include "guess/search/layers.h"
 #include "guess/search/pieces.h"
 #include "guess/search/step_names.h"
-#include "guess/tuning.h"
+#include "guess/search/tuning.h"
 
 namespace quillet {
 namespace {
@@ -46,11 +47,6 @@ bool IsWhole(std::string_view text, const std::vector<Piece>& pieces) {
   return first == std::string_view::npos || (pieces[0].begin <= first && pieces[0].end >= last + 1);
 }
 
-std::size_t CodePoints(std::string_view text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
 // A bytes-yielding layer: a file of a known type where the form has the whole text, compressed
 // bytes decompressed, then the pieces read in each charset of the form.
 void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& pieces,
@@ -67,44 +63,54 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
   }
   if (IsWhole(text, pieces)) {
     if (std::string type = FileTypeOf(pieces[0].decoded); !type.empty()) {
-      std::vector<std::string> steps = {std::string(form.name)};
+      std::vector<std::string> steps = {StepName(form)};
       if (!inflated_format.empty()) steps.push_back(InflateStepName(inflated_format));
       out.push_back({{codec::ValidUtf8(pieces[0].decoded), std::move(steps), 0, form.weight,
                       std::move(type), std::move(pieces[0].decoded)}});
       return;
     }
   }
-  // Pieces inside other text are read where the reading reads better than the piece as it was
-  // written (and a reading past ASCII reads as something), the rest left as they stand: a
-  // Base64 field beside an id or a signature that only looks like Base64.
+  // Pieces inside other text are read only where the reading stands on its own: it reads
+  // naturally by itself (an identifier read as Base64 gives Latin-1 letters, which do not), or
+  // it is ASCII that reads better than the piece as written (an escape undone). The rest stays
+  // as it stands.
   const bool in_place = !IsWhole(text, pieces);
   std::vector<double> as_they_stand;
+  // A text that reads naturally as it stands keeps what it quotes as a word of its own (a
+  // README that quotes "%D6%D0%CE%C4"); a value (after "=", in quotes) is what a cookie or a
+  // log line holds, and is read.
+  bool natural = false;
   if (in_place) {
     for (const Piece& piece : pieces) {
       as_they_stand.push_back(
           EvidenceAsWritten(context.Language(), text.substr(piece.begin, piece.end - piece.begin)));
     }
+    natural = ScoreNaturalness(context.Language(), text).plausible;
   }
   std::vector<std::string> readings(pieces.size());
+  std::vector<Charset> read_in;  // the charset of each child of the layer
   for (const Charset charset : kReadingOrder) {
     if ((form.charsets & Bit(charset)) == 0) continue;
     int lost = 0;
     bool readable = true;
+    bool cut = false;  // the bytes ended inside a character
     std::size_t read = 0;
     for (std::size_t k = 0; k < pieces.size() && readable; ++k) {
       std::optional<Reading> reading = ReadBytes(charset, pieces[k].decoded);
       const std::size_t characters =
-          reading ? std::max<std::size_t>(CodePoints(reading->text), 1) : 0;
+          reading ? std::max<std::size_t>(codec::Utf8CharacterCount(reading->text), 1) : 0;
       if (in_place) {
-        const double evidence = reading && reading->lost == 0
-                                    ? ScoreNaturalness(context.Language(), reading->text).evidence
-                                    : as_they_stand[k];
-        // Bytes past ASCII must also read as something: a signature read as Latin-1 is noise.
-        const bool ascii = reading && std::all_of(reading->text.begin(), reading->text.end(),
-                                                  [](char c) { return (c & 0x80) == 0; });
-        if (reading && reading->lost == 0 && evidence > as_they_stand[k] &&
-            (ascii ||
-             evidence >= tuning::kPieceEvidencePerCharacter * static_cast<double>(characters))) {
+        const std::size_t begin = pieces[k].begin;
+        const bool quoted = begin > 0 && (text[begin - 1] == ' ' || text[begin - 1] == '\t' ||
+                                          text[begin - 1] == '\n');
+        bool stands = false;
+        if (reading && reading->lost == 0 && !(natural && quoted)) {
+          const Naturalness alone = ScoreNaturalness(context.Language(), reading->text);
+          stands = IsAscii(reading->text)
+                       ? EvidenceAsWritten(context.Language(), reading->text) > as_they_stand[k]
+                       : alone.evidence >= tuning::kPieceStandsAlone;
+        }
+        if (stands) {
           readings[k] = std::move(reading->text);
           ++read;
         } else {
@@ -116,6 +122,7 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
                  static_cast<std::size_t>(reading->lost) * tuning::kCharactersPerLoss <= characters;
       if (!readable) break;
       lost += reading->lost;
+      cut |= reading->cut;
       readings[k] = std::move(reading->text);
       ++read;
     }
@@ -131,13 +138,31 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
     if (inflated_format.empty()) {
       child.steps = {ReadingStepName(form, charset)};
     } else {
-      child.steps = {std::string(form.name), InflateStepName(inflated_format, charset)};
+      child.steps = {StepName(form), InflateStepName(inflated_format, charset)};
     }
+    // A text cut off inside a character says so; its reading costs a little, so that a reading
+    // of the same bytes that is whole wins.
+    if (cut) child.steps.push_back(std::string(kCutStepName));
     child.lost = lost;
     child.weight =
-        form.weight * (charset == Charset::kBig5Simplified ? tuning::kOneConversionMore : 1.0);
+        form.weight * (charset == Charset::kBig5Simplified ? tuning::kOneConversionMore : 1.0) +
+        (cut ? tuning::kCutWeight : 0);
     out.push_back({std::move(child)});
+    read_in.push_back(charset);
   }
+  // A reading that lost characters is there to be repaired; where another reading of the same
+  // bytes lost none and reads naturally, or is UTF-8 past ASCII (which other bytes seldom are),
+  // a repair would only invent characters (保留学 for the 保留字 the UTF-8 said).
+  const auto layer = out.begin() + static_cast<std::ptrdiff_t>(first_child);
+  bool exact = false;
+  for (std::size_t k = 0; k < read_in.size() && !exact; ++k) {
+    const Decoding& d = layer[static_cast<std::ptrdiff_t>(k)].found;
+    exact = d.lost == 0 && ((read_in[k] == Charset::kUtf8 && !IsAscii(d.text)) ||
+                            ScoreNaturalness(context.Language(), d.text).plausible);
+  }
+  if (exact)
+    out.erase(std::remove_if(layer, out.end(), [](const Child& c) { return c.found.lost > 0; }),
+              out.end());
 }
 
 void PeelOne(const Form& form, const Node& node, const GuessContext& context,
@@ -157,9 +182,8 @@ void PeelOne(const Form& form, const Node& node, const GuessContext& context,
     decoded.push_back(std::move(piece.decoded));
     weight += piece.weight;
   }
-  out.push_back(
-      {{WithPiecesReplaced(text, pieces, decoded), {std::string(form.name)}, 0, weight, {}, {}},
-       form.repairs});
+  out.push_back({{WithPiecesReplaced(text, pieces, decoded), {StepName(form)}, 0, weight, {}, {}},
+                 form.repairs});
 }
 
 }  // namespace
@@ -188,9 +212,9 @@ std::vector<Decoding> PeelLayers(const GuessContext& context, std::string text,
     const Decoding& found = nodes[next].found;
     if (nodes[next].depth >= limits.max_depth || !found.file_type.empty()) continue;
     children.clear();
-    for (const Form& form : Forms()) {
-      if (found.lost == 0 || form.repairs) {
-        PeelOne(form, nodes[next], context, limits, pieces, children);
+    for (const Form* form : Forms()) {
+      if (found.lost == 0 || form->repairs) {
+        PeelOne(*form, nodes[next], context, limits, pieces, children);
       }
     }
     const int depth = nodes[next].depth + 1;

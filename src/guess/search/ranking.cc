@@ -4,7 +4,7 @@
 
 #include "guess/score/naturalness.h"
 #include "guess/search/ranking.h"
-#include "guess/tuning.h"
+#include "guess/search/tuning.h"
 
 namespace quillet {
 

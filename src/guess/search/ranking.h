@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "guess/guess_context.h"
+#include "guess/context/guess_context.h"
 #include "guess/search/decoding.h"
 
 namespace quillet {

@@ -19,15 +19,23 @@ std::vector<std::string> StepNames() {
     if (std::find(names.begin(), names.end(), name) == names.end())
       names.push_back(std::move(name));
   };
-  for (const Form& form : Forms()) {
+  const auto add_form = [&add](const Form& form) {
     if (form.yields == Yields::kText) {
-      add(std::string(form.name));
-      continue;
+      add(StepName(form));
+      return;
     }
     for (const Charset charset : kReadingOrder) {
       if ((form.charsets & Bit(charset)) != 0) add(ReadingStepName(form, charset));
     }
-    add(std::string(form.name));  // bytes that are a file of a known type
+    add(StepName(form));  // bytes that are a file of a known type
+  };
+  // The forms that are rows of the report, or read as rows do, first.
+  const auto row = [](const Form* form) { return form->row || !form->row_readings.empty(); };
+  for (const Form* form : Forms()) {
+    if (row(form)) add_form(*form);
+  }
+  for (const Form* form : Forms()) {
+    if (!row(form)) add_form(*form);
   }
   for (const std::string_view format : kInflateFormats) {
     add(InflateStepName(format));
@@ -35,6 +43,7 @@ std::vector<std::string> StepNames() {
       if ((kEveryCharset & Bit(charset)) != 0) add(InflateStepName(format, charset));
     }
   }
+  add(std::string(kCutStepName));
   return names;
 }
 

@@ -12,6 +12,9 @@
 
 namespace quillet {
 
+// What follows the step that read bytes cut off inside their last character.
+inline constexpr std::string_view kCutStepName = "末尾截断";
+
 // "gzip解压": compressed bytes that were a file of a known type once decompressed; with a
 // charset, "gzip解压UTF8": read in it.
 std::string InflateStepName(std::string_view format, std::optional<Charset> charset = std::nullopt);

@@ -15,6 +15,7 @@ TEST(ReadingsTest, ReadsBytesInEachCharsetAndCountsWhatWasLost) {
     std::string_view bytes;
     const char* text;  // UTF-8
     int lost;
+    bool cut = false;
   };
   using namespace std::string_view_literals;
   for (const Case& c : {
@@ -34,11 +35,21 @@ TEST(ReadingsTest, ReadsBytesInEachCharsetAndCountsWhatWasLost) {
            Case{Charset::kGbk, "ab\0cd"sv, "ab", 3},            // the text ends at the zero
            Case{Charset::kGbk, "a\xD6"sv, "a\xEF\xBF\xBD", 1},  // a lone lead byte
            Case{Charset::kUtf8, "a?"sv, "a?", 0},               // a "?" of its own is no loss
+           // Cut inside its last character: what is there, and no loss.
+           Case{Charset::kUtf8, "\xE4\xB8\xAD\xE6\x96"sv, "中", 0, true},
+           Case{Charset::kUtf8, "\xE4\xB8\xAD\xF0"sv, "中", 0, true},
+           Case{Charset::kUtf8, "\xE4\xB8\xAD\xE0\x80"sv, "中\xEF\xBF\xBD\xEF\xBF\xBD",
+                2},  // no start
+           // A byte-order mark goes, as decoders drop it.
+           Case{Charset::kUtf8, "\xEF\xBB\xBF\xE4\xB8\xAD"sv, "中", 0},
+           Case{Charset::kUtf16Le, "\xFF\xFE\x2D\x4E"sv, "中", 0},
+           Case{Charset::kUtf16Be, "\xFE\xFF\x4E\x2D"sv, "中", 0},
        }) {
     const std::optional<Reading> reading = ReadBytes(c.charset, c.bytes);
     ASSERT_TRUE(reading) << Hex(c.bytes);
     EXPECT_EQ(reading->text, c.text) << Hex(c.bytes);
     EXPECT_EQ(reading->lost, c.lost) << Hex(c.bytes);
+    EXPECT_EQ(reading->cut, c.cut) << Hex(c.bytes);
   }
   EXPECT_FALSE(ReadBytes(Charset::kUtf16Le, "abc"));  // an odd length is no UTF-16
   EXPECT_EQ(CharsetSuffix(Charset::kUtf16Be), "UTF16BE");

@@ -54,7 +54,7 @@ TEST(FormTableTest, EachFormUnderItsNameWithEveryReadingOfItsBytes) {
            Case{"5Lit5paH", "BASE64解码UTF8: 中文"},
            Case{"1tDOxA==", "BASE64解码: 中文"},
            Case{"5Lit5paH5Lit", "BASE64解码UTF8: 中文中"},
-           Case{"5Lit5pa", "BASE64URL解码UTF8: 中\xEF\xBF\xBD"},
+           Case{"5Lit5pa", "BASE64URL解码UTF8 > 末尾截断: 中"},
            Case{"LU6HZQ==", "BASE64解码UTF16LE: 中文"},
            Case{ShownAsGbk(std::string(Rc4Encrypt(GbkFromUtf8("中文"), Text()).View()).c_str()),
                 "RC4解密: 中文"},
