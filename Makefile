@@ -2,7 +2,8 @@
 #   make run     build, then open the window
 #   make test    check the layout, build with warnings as errors, run every test (the fuzz
 #                targets' replays among them), then the WebAssembly builds' tests under Node and
-#                in headless Chromium, then the native tests again under ASan and UBSan
+#                in headless Chromium, then the Windows build's under Wine, then the native tests
+#                again under ASan and UBSan
 #   make bench   throughput of every transform, of the whole report and of the window
 #   make bench-peers   our transforms beside the standard tools, on the same bytes
 #   make bench-lines   quillet-report --lines on many short texts, on one thread and on two
@@ -14,11 +15,14 @@
 #                       build/quillet_VERSION_ARCH.deb and build/quillet-web_VERSION_all.deb
 #   make web     the page (build-web/site/ and the single file build-web/quillet.html) and
 #                quillet-report for Node (build-web/quillet-report.js), in WebAssembly
+#   make windows quillet.exe and quillet-report.exe for Windows (build-windows/), cross-built with
+#                mingw-w64, and their zip and installer (quillet-VERSION-win64.zip and .exe)
 #   make format-check   whether every source file is as clang-format lays it out
 #   make tables         writes the generated tables again from ICU and libxml2
 
 BUILD       := build
 WEB_BUILD   := build-web
+WINDOWS_BUILD := build-windows
 ASAN_BUILD  := build-asan
 FUZZ_BUILD  := build-fuzz
 PACKAGE_BUILD := build-package
@@ -28,7 +32,7 @@ SAMPLE_TEXT ?= 中文 ab,c
 CMAKE_GENERATE = cmake -S . -G Ninja -Wno-dev --log-level=WARNING
 
 .PHONY: run test bench bench-peers bench-lines fuzz guess-corpus package format-check tables deps \
-  fuzz-deps bench-deps package-deps build web web-test bench-web clean
+  fuzz-deps bench-deps package-deps build web web-test bench-web windows windows-test clean
 
 deps:
 	@scripts/install-deps
@@ -71,6 +75,31 @@ web-test: web
 	@cmake --build $(WEB_BUILD)
 	@ctest --test-dir $(WEB_BUILD) --output-on-failure -j2 --timeout 900
 
+# The Windows build takes the language data the native build writes, and its tests hold
+# quillet-report.exe to the native quillet-report.
+CONFIGURE_WINDOWS = test -f $(WINDOWS_BUILD)/build.ninja || $(CMAKE_GENERATE) -B $(WINDOWS_BUILD) \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+  -DQUILLET_WERROR=ON -DQUILLET_LANGUAGE_DATA_FILE=$(CURDIR)/$(BUILD)/language.dat \
+  -DQUILLET_NATIVE_REPORT=$(CURDIR)/$(BUILD)/quillet-report > /dev/null
+
+windows: deps
+	@$(CONFIGURE_BUILD)
+	@cmake --build $(BUILD) --target quillet_language_data quillet-report
+	@$(CONFIGURE_WINDOWS)
+	@cmake --build $(WINDOWS_BUILD) --target quillet quillet-report quillet_language_data \
+	  translations
+	@cd $(WINDOWS_BUILD) && cpack > cpack.log || { cat cpack.log; exit 1; }
+	@rm -rf $(WINDOWS_BUILD)/_CPack_Packages
+	@ls $(WINDOWS_BUILD)/quillet-*-win64.zip $(WINDOWS_BUILD)/quillet-*-win64.exe
+
+# The Windows build's tests under Wine, in a fresh Wine prefix, on a virtual display for the
+# window: the core's tests, quillet-report.exe beside the native program, the window's tests and
+# the window driven by keys (its screenshot in build-windows/screenshots/), the installer.
+windows-test: windows
+	@cmake --build $(WINDOWS_BUILD)
+	@xvfb-run -a -s "-screen 0 1280x1024x24" tests/windows/with_fresh_wine.sh \
+	  ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j2 --timeout 600
+
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "make run: there is no display to open the window on. Run it on a virtual one with"; \
@@ -85,6 +114,8 @@ test: format-check build
 	@ctest --test-dir $(BUILD) --output-on-failure -j2 --timeout 300
 	@echo "== the WebAssembly builds: under Node and in headless Chromium =="
 	@$(MAKE) --no-print-directory web-test
+	@echo "== the Windows build: cross-built with mingw-w64, under Wine =="
+	@$(MAKE) --no-print-directory windows-test
 	@echo "== the same tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
 	@test -f $(ASAN_BUILD)/build.ninja || $(CMAKE_GENERATE) -B $(ASAN_BUILD) \
 	  -DCMAKE_BUILD_TYPE=Debug -DQUILLET_SANITIZE=ON -DQUILLET_BENCH=OFF -DQUILLET_WERROR=ON
@@ -150,4 +181,4 @@ format-check: deps
 	@git ls-files '*.cc' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD)

@@ -5,6 +5,9 @@ set(QUILLET_WINDOW OFF CACHE BOOL "" FORCE)
 set(QUILLET_BENCH OFF CACHE BOOL "" FORCE)
 set(QUILLET_FUZZ OFF CACHE BOOL "" FORCE)
 
+# make windows builds the programs and packs them; the tests are built when they run.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 # Static libraries only: project() puts .dll.a first, and -lz would then need zlib1.dll.
 set(CMAKE_FIND_LIBRARY_SUFFIXES .a)
 find_package(PkgConfig REQUIRED)

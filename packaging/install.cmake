@@ -1,3 +1,8 @@
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/windows_install.cmake)
+  return()
+endif()
+
 # Where cmake --install puts the programs and what a desktop needs to show them, and the Debian
 # packages that make package builds from the same: quillet-report (the command-line program and
 # the guess's data, no Qt), quillet (the window, which depends on it) and, given the page that

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "guess/view/guess_words.h"
+#include "guess/view/window_texts.h"
 #include "gui/elided_label.h"
 #include "gui/qt_edit_boxes.h"
 #include "gui/tooltip_text.h"
@@ -39,16 +40,17 @@ GuessWindow::GuessWindow(GuessContext context, QWidget* parent)
       guessed_(new ElidedLabel(this)),
       candidates_(new QTreeWidget(this)),
       notice_(new QLabel(this)),
-      use_button_(new QPushButton(QString::fromUtf8("用作测试文本"), this)),
-      copy_button_(new QPushButton(QString::fromUtf8("复制结果"), this)) {
-  setWindowTitle(QString::fromUtf8("猜测原文"));
+      use_button_(new QPushButton(QString::fromUtf8(window_texts::kUseAsTestText), this)),
+      copy_button_(new QPushButton(QString::fromUtf8(window_texts::kCopyResult), this)) {
+  setWindowTitle(QString::fromUtf8(window_texts::kGuess));
   setObjectName(QString::fromUtf8("猜测原文"));
   resize(560, 300);
 
   candidates_->setObjectName(QString::fromUtf8("候选列表"));
   candidates_->setColumnCount(3);
-  candidates_->setHeaderLabels(
-      {QString::fromUtf8("结果"), QString::fromUtf8("步骤"), QString::fromUtf8("分数")});
+  candidates_->setHeaderLabels({QString::fromUtf8(window_texts::kResultColumn),
+                                QString::fromUtf8(window_texts::kStepsColumn),
+                                QString::fromUtf8(window_texts::kScoreColumn)});
   candidates_->setRootIsDecorated(false);
   candidates_->setAlternatingRowColors(true);
   candidates_->setTextElideMode(Qt::ElideRight);
@@ -162,7 +164,7 @@ void GuessWindow::CopySelectedResult() {
   const QTreeWidgetItem* item = candidates_->currentItem();
   if (item == nullptr) return;
   QApplication::clipboard()->setText(item->data(kResult, kResultRole).toString());
-  notice_->setText(QString::fromUtf8("已复制"));
+  notice_->setText(QString::fromUtf8(window_texts::kCopied));
   notice_timer_.start();
 }
 

@@ -20,6 +20,8 @@
 #include <limits>
 
 #include "guess/view/guess_words.h"
+#include "guess/view/window_layout.h"
+#include "guess/view/window_texts.h"
 #include "gui/elided_label.h"
 #include "gui/guess_window.h"
 #include "gui/qt_edit_boxes.h"
@@ -30,19 +32,6 @@
 
 namespace quillet {
 namespace {
-
-// The designed client area holds the result box (1, 25, 392 × 320) with a pixel to spare; the
-// status line goes under it. The window starts at that size, and cannot be made smaller.
-constexpr int kClientWidth = 394;
-constexpr int kClientHeight = 346;
-constexpr int kStatusLineHeight = 20;
-// How long the typing in the source box pauses before an open guess window follows it.
-constexpr int kFollowMilliseconds = 400;
-const QColor kMarkColor(0xFF, 0xF0, 0x9E);
-
-const char kIntroduction[] =
-    "       网页上很多文本都不知道是什么加密方式，每次遇到个加密的都得问别人，或者是一个一个的试，"
-    "本软件集合了众多常用文本加密解密的方式，可省掉新手们很多时间！！";
 
 QFont EditBoxFont() {
   QFont font;
@@ -68,15 +57,15 @@ MainWindow::MainWindow(GuessContext guess, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint),
       guess_(std::move(guess)),
-      label_(new QLabel(QString::fromUtf8("测试文本："), this)),
+      label_(new QLabel(QString::fromUtf8(window_texts::kLabel), this)),
       source_box_(new QLineEdit(this)),
-      run_button_(new QPushButton(QString::fromUtf8("运行"), this)),
-      result_box_(new QPlainTextEdit(QString::fromUtf8(kIntroduction), this)),
+      run_button_(new QPushButton(QString::fromUtf8(window_texts::kRunButton), this)),
+      result_box_(new QPlainTextEdit(QString::fromUtf8(window_texts::kIntroduction), this)),
       status_line_(new ElidedLabel(this)),
       follow_timer_(new QTimer(this)),
       pump_([this] { InsertPendingText(); }) {
-  setWindowTitle(QString::fromUtf8("Quillet 写软件找Marrowby"));
-  setMinimumSize(kClientWidth, kClientHeight + kStatusLineHeight);
+  setWindowTitle(QString::fromUtf8(window_texts::kTitle));
+  setMinimumSize(kDesignedClientWidth, kDesignedClientHeight);
   resize(minimumSize());
 
   label_->setObjectName(QString::fromUtf8("标签1"));
@@ -135,16 +124,16 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   LayOut();
 }
 
-// The designed places at the designed size; what the window gains goes to the source box's
-// width and the result box's width and height, and the button keeps to the right edge.
 void MainWindow::LayOut() {
-  const int wider = width() - kClientWidth;
-  const int result_height = height() - kStatusLineHeight - 26;
-  label_->setGeometry(3, 0, 56, 24);
-  source_box_->setGeometry(61, 0, 251 + wider, 24);
-  run_button_->setGeometry(320 + wider, 1, 64, 24);
-  result_box_->setGeometry(1, 25, 392 + wider, result_height);
-  status_line_->setGeometry(3, height() - kStatusLineHeight, width() - 6, kStatusLineHeight);
+  const MainWindowPlaces places = PlaceMainWindow(width(), height());
+  const auto set = [](QWidget& widget, const Place& place) {
+    widget.setGeometry(place.x, place.y, place.width, place.height);
+  };
+  set(*label_, places.label);
+  set(*source_box_, places.source_box);
+  set(*run_button_, places.run_button);
+  set(*result_box_, places.result_box);
+  set(*status_line_, places.status_line);
 }
 
 GuessWindow& MainWindow::MadeGuessWindow() {
@@ -203,7 +192,7 @@ void MainWindow::OnRunClicked() {
       selection.cursor = QTextCursor(result_box_->document());
       selection.cursor.setPosition(mark.start);
       selection.cursor.setPosition(mark.start + mark.length, QTextCursor::KeepAnchor);
-      selection.format.setBackground(kMarkColor);
+      selection.format.setBackground(QColor(QRgb(kMarkColor)));
       selections.append(selection);
     }
     result_box_->setExtraSelections(selections);
@@ -232,8 +221,8 @@ void MainWindow::ShowContextMenu(QWidget* box, const QPoint& at) {
                                    : result_box_->createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->addSeparator();
-  QAction* guess =
-      menu->addAction(QString::fromUtf8("猜测原文"), this, [this, box] { GuessFrom(box); });
+  QAction* guess = menu->addAction(QString::fromUtf8(window_texts::kGuess), this,
+                                   [this, box] { GuessFrom(box); });
   guess->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   menu->popup(box->mapToGlobal(at));
 }

@@ -11,6 +11,10 @@ native=$1
 other=$2
 runner=${3:-}
 export LC_ALL=C.UTF-8 LANGUAGE=
+if [ ! -x "$native" ]; then
+  echo "FAIL: no native quillet-report to hold the other to (QUILLET_NATIVE_REPORT): [$native]"
+  exit 1
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0

@@ -30,7 +30,7 @@ catalog_matches() {  # catalog_matches DOMAIN SOURCE...
   done
 }
 catalog_matches quillet-report "$source_folder"/src/cli/*.cc "$source_folder"/src/cli/*.h
-catalog_matches quillet "$source_folder"/src/gui/main.cc
+catalog_matches quillet "$source_folder"/src/gui/main.cc "$source_folder"/src/win32/main.cc
 
 chinese() { LANGUAGE=zh_CN.UTF-8 LC_ALL=C.UTF-8 "$@"; }
 english() { LANGUAGE= LC_ALL=C.UTF-8 "$@"; }

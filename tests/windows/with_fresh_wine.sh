@@ -17,7 +17,6 @@ trap cleanup EXIT INT TERM
 # One server, and Windows' own services started once, before the command: the programs it runs
 # then neither wait for them nor leave them holding their output open (a test runner would wait
 # for that to close).
-wineserver --persistent
 wine wineboot --init >/dev/null 2>&1
 fonts='HKLM\Software\Microsoft\Windows NT\CurrentVersion'
 wine reg add "$fonts\FontSubstitutes" /v "Microsoft YaHei" /d "WenQuanYi Micro Hei" /f \
@@ -25,4 +24,12 @@ wine reg add "$fonts\FontSubstitutes" /v "Microsoft YaHei" /d "WenQuanYi Micro H
 # Wine's message boxes and menus draw in Tahoma, which has no Chinese: it links to the same font.
 wine reg add "$fonts\FontLink\SystemLink" /v Tahoma /t REG_MULTI_SZ \
   /d "wqy-microhei.ttc,WenQuanYi Micro Hei" /f >/dev/null 2>&1
+# Windows drawn on a desktop of Wine's own, one X window, as a Windows screen: they get their
+# frames and title bars without a window manager, and Wine does not wait for one to map them.
+wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
+# The server stopped (it saves the settings) and started again, with the services, to stay.
+wineserver -k
+wineserver --persistent
+wine wineboot >/dev/null 2>&1
 "$@"

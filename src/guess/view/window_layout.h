@@ -1,0 +1,39 @@
+#pragma once
+
+// Where the main window's controls go, at any size, and the other measures both windows share;
+// in pixels at 96 dots per inch, as designed.
+
+namespace quillet {
+
+// The designed client area holds the result box (1, 25, 392 × 320) with a pixel to spare; the
+// status line goes under it. A window starts at that size, and cannot be made smaller.
+inline constexpr int kDesignedClientWidth = 394;
+inline constexpr int kDesignedClientHeight = 346 + 20;
+
+struct Place {
+  int x;
+  int y;
+  int width;
+  int height;
+};
+
+struct MainWindowPlaces {
+  Place label;
+  Place source_box;
+  Place run_button;
+  Place result_box;
+  Place status_line;
+};
+
+// The designed places at the designed size; what the window gains goes to the source box's
+// width and the result box's width and height, the button keeps to the right edge and the
+// status line to the bottom.
+MainWindowPlaces PlaceMainWindow(int client_width, int client_height);
+
+// How long the typing in the source box pauses before an open guess window follows it.
+inline constexpr int kFollowMilliseconds = 400;
+
+// The ground of a marked result, 0xRRGGBB: a light yellow, as the page has it too.
+inline constexpr unsigned kMarkColor = 0xFFF09E;
+
+}  // namespace quillet

@@ -1,0 +1,26 @@
+#pragma once
+
+// The words both windows show (UTF-8): the main window's designed texts and the guess window's,
+// written once for the Qt window and the Win32 one.
+
+namespace quillet::window_texts {
+
+inline constexpr char kTitle[] = "Quillet 写软件找Marrowby";
+inline constexpr char kLabel[] = "测试文本：";
+inline constexpr char kRunButton[] = "运行";
+// Seven spaces at the start, as designed.
+inline constexpr char kIntroduction[] =
+    "       网页上很多文本都不知道是什么加密方式，每次遇到个加密的都得问别人，或者是一个一个的试，"
+    "本软件集合了众多常用文本加密解密的方式，可省掉新手们很多时间！！";
+
+// The guess: its window's title, which is also the boxes' menu item that opens it; its list's
+// columns; its buttons; what it says once a result was copied.
+inline constexpr char kGuess[] = "猜测原文";
+inline constexpr char kResultColumn[] = "结果";
+inline constexpr char kStepsColumn[] = "步骤";
+inline constexpr char kScoreColumn[] = "分数";
+inline constexpr char kUseAsTestText[] = "用作测试文本";
+inline constexpr char kCopyResult[] = "复制结果";
+inline constexpr char kCopied[] = "已复制";
+
+}  // namespace quillet::window_texts

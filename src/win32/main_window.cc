@@ -1,0 +1,419 @@
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+// Below windows.h, which they need.
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "guess/view/guess_words.h"
+#include "guess/view/window_layout.h"
+#include "guess/view/window_texts.h"
+#include "platform/program_setup.h"
+#include "report/run_report.h"
+#include "win32/dpi.h"
+#include "win32/main_window.h"
+#include "win32/wide_strings.h"
+
+namespace quillet::win32 {
+namespace {
+
+constexpr wchar_t kClassName[] = L"QuilletMainWindow";
+enum Id : int {
+  kLabelId = 100,
+  kSourceBoxId,
+  kRunButtonId,
+  kResultBoxId,
+  kStatusLineId,
+  kGuessCommand,
+  // The boxes' context menus.
+  kUndoCommand,
+  kCutCommand,
+  kCopyCommand,
+  kPasteCommand,
+  kDeleteCommand,
+  kSelectAllCommand,
+};
+constexpr UINT_PTR kFollowTimer = 1;
+constexpr int kBoxFontPixels = 16;  // as designed for the edit boxes
+constexpr int kFontPixels = 12;
+// The designed place of the window on the screen.
+constexpr int kDesignedLeft = 50;
+constexpr int kDesignedTop = 50;
+// What the status line shows of its text at most: a screenful.
+constexpr std::size_t kMostShownCharacters = 1000;
+constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD kExtendedStyle = WS_EX_CONTROLPARENT;
+
+HWND Child(HWND parent, const wchar_t* kind, const std::wstring& text, DWORD style, int id,
+           DWORD extended_style = 0) {
+  return CreateWindowExW(extended_style, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0,
+                         0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                         GetModuleHandleW(nullptr), nullptr);
+}
+
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+// A text on one line, a line break as "⏎", cut to what a screen holds.
+std::wstring OneLine(const std::string& text) {
+  std::wstring line = Wide(text.substr(0, std::min(text.size(), kMostShownCharacters * 4)));
+  if (line.size() > kMostShownCharacters) line.resize(kMostShownCharacters);
+  std::wstring shown;
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    if (line[k] == L'\r' && k + 1 < line.size() && line[k + 1] == L'\n') continue;
+    shown += line[k] == L'\n' ? std::wstring(L" \u23CE ") : std::wstring(1, line[k]);
+  }
+  return shown;
+}
+
+bool HasSelection(HWND edit) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return end > start;
+}
+
+}  // namespace
+
+struct MainWindow::Messages {
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+      const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(l);
+      SetWindowLongPtrW(window, GWLP_USERDATA,
+                        reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcW(window, message, w, l);
+    switch (message) {
+      case WM_SIZE:
+        self->LayOut();
+        return 0;
+      case WM_GETMINMAXINFO: {
+        const Frame least = FrameAround(Scaled(kDesignedClientWidth, self->dpi_),
+                                        Scaled(kDesignedClientHeight, self->dpi_), kStyle,
+                                        kExtendedStyle, self->dpi_);
+        auto* limits = reinterpret_cast<MINMAXINFO*>(l);
+        limits->ptMinTrackSize = {least.width, least.height};
+        return 0;
+      }
+      case DM_GETDEFID: {
+        // Enter runs the report from the source box and the button; elsewhere it does nothing.
+        const HWND focus = GetFocus();
+        if (focus == self->source_box_ || focus == self->run_button_) {
+          return MAKELRESULT(kRunButtonId, DC_HASDEFID);
+        }
+        return 0;
+      }
+      case WM_COMMAND:
+        switch (LOWORD(w)) {
+          case kRunButtonId:
+            if (HIWORD(w) == BN_CLICKED) self->RunClicked();
+            return 0;
+          case kGuessCommand:
+            self->GuessFrom(GetFocus());
+            return 0;
+          case kSourceBoxId:
+            if (HIWORD(w) == EN_CHANGE && self->GuessWindowOpen()) {
+              SetTimer(window, kFollowTimer, kFollowMilliseconds, nullptr);
+            }
+            return 0;
+          case kStatusLineId:
+            if (HIWORD(w) == STN_CLICKED && !self->status_text_.empty()) {
+              self->MadeGuessWindow().ShowGuess(self->status_text_);
+            }
+            return 0;
+        }
+        break;
+      case WM_TIMER:
+        if (w == kFollowTimer) {
+          KillTimer(window, kFollowTimer);
+          self->FollowTheSourceBox();
+          return 0;
+        }
+        break;
+      case WM_SETCURSOR:
+        // The status line can be clicked once it has something to guess.
+        if (reinterpret_cast<HWND>(w) == self->status_line_ && !self->status_text_.empty()) {
+          SetCursor(LoadCursorW(nullptr, IDC_HAND));
+          return TRUE;
+        }
+        break;
+      case WM_DPICHANGED: {
+        self->dpi_ = HIWORD(w);
+        self->MakeFonts();
+        const auto* suggested = reinterpret_cast<const RECT*>(l);
+        SetWindowPos(window, nullptr, suggested->left, suggested->top,
+                     suggested->right - suggested->left, suggested->bottom - suggested->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+      }
+      case WM_DESTROY:
+        // Runs still under way (a click on the close box while events were let through) end
+        // without touching the window.
+        self->closed_ = true;
+        self->loop_.RemoveDialog(window);
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(window, message, w, l);
+  }
+
+  // The boxes' own procedures, for their context menus.
+  static LRESULT CALLBACK Box(HWND box, UINT message, WPARAM w, LPARAM l, UINT_PTR /*id*/,
+                              DWORD_PTR data) {
+    if (message == WM_CONTEXTMENU) {
+      reinterpret_cast<MainWindow*>(data)->ShowContextMenu(box, XOf(l), YOf(l));
+      return 0;
+    }
+    return DefSubclassProc(box, message, w, l);
+  }
+
+  // A point on the screen, or -1 and -1 for a menu asked for from the keyboard.
+  static int XOf(LPARAM l) { return static_cast<short>(LOWORD(l)); }
+  static int YOf(LPARAM l) { return static_cast<short>(HIWORD(l)); }
+};
+
+MainWindow::MainWindow(GuessContext guess, MessageLoop& loop)
+    : guess_(std::move(guess)), loop_(loop), pump_(loop, [this] { InsertPendingText(); }) {
+  WNDCLASSEXW kind{};
+  kind.cbSize = sizeof kind;
+  // Drawn anew whole when its size changes: the controls move with it.
+  kind.style = CS_HREDRAW | CS_VREDRAW;
+  kind.lpfnWndProc = &Messages::Procedure;
+  kind.hInstance = GetModuleHandleW(nullptr);
+  kind.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  kind.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  kind.lpszClassName = kClassName;
+  kind.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+  RegisterClassExW(&kind);
+  // Placed and sized at the primary screen's resolution; WM_DPICHANGED follows another's.
+  dpi_ = DpiOf(nullptr);
+  const Frame frame =
+      FrameAround(Scaled(kDesignedClientWidth, dpi_), Scaled(kDesignedClientHeight, dpi_), kStyle,
+                  kExtendedStyle, dpi_);
+  window_ = CreateWindowExW(kExtendedStyle, kClassName, Wide(window_texts::kTitle).c_str(), kStyle,
+                            Scaled(kDesignedLeft, dpi_), Scaled(kDesignedTop, dpi_), frame.width,
+                            frame.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  dpi_ = DpiOf(window_);
+
+  // One line, in the middle of the label's height: the label is as narrow as designed.
+  label_ = Child(window_, WC_STATICW, Wide(window_texts::kLabel),
+                 SS_LEFTNOWORDWRAP | SS_CENTERIMAGE | SS_NOPREFIX, kLabelId);
+  source_box_ = Child(window_, WC_EDITW, L"", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, kSourceBoxId,
+                      WS_EX_CLIENTEDGE);
+  SendMessageW(source_box_, EM_LIMITTEXT, 0, 0);  // the design sets no limit
+  run_button_ = Child(window_, WC_BUTTONW, Wide(window_texts::kRunButton),
+                      WS_TABSTOP | BS_DEFPUSHBUTTON, kRunButtonId);
+  result_box_ =
+      std::make_unique<ResultBox>(window_, kResultBoxId, Wide(window_texts::kIntroduction));
+  status_line_ =
+      Child(window_, WC_STATICW, L"",
+            SS_LEFT | SS_NOPREFIX | SS_NOTIFY | SS_ENDELLIPSIS | SS_CENTERIMAGE, kStatusLineId);
+  SetWindowSubclass(source_box_, &Messages::Box, 0, reinterpret_cast<DWORD_PTR>(this));
+  SetWindowSubclass(result_box_->Handle(), &Messages::Box, 0, reinterpret_cast<DWORD_PTR>(this));
+  MakeFonts();
+  loop_.AddDialog(window_);
+  loop_.AddShortcut(window_, 'G', kGuessCommand);
+}
+
+MainWindow::~MainWindow() {
+  guess_window_.reset();
+  if (!closed_ && window_ != nullptr) DestroyWindow(window_);
+  for (FontHandle font : {box_font_, font_}) {
+    if (font != nullptr) DeleteObject(font);
+  }
+}
+
+void MainWindow::Show(int show) {
+  ShowWindow(window_, show);
+  UpdateWindow(window_);
+  SetFocus(source_box_);
+}
+
+void MainWindow::MakeFonts() {
+  const FontHandle old_box_font = box_font_;
+  const FontHandle old_font = font_;
+  box_font_ = MakeFont(kBoxFontPixels, dpi_);
+  font_ = MakeFont(kFontPixels, dpi_);
+  for (HWND control : {source_box_, result_box_->Handle()}) {
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(box_font_), TRUE);
+  }
+  for (HWND control : {label_, run_button_, status_line_}) {
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+  }
+  for (FontHandle font : {old_box_font, old_font}) {
+    if (font != nullptr) DeleteObject(font);
+  }
+  LayOut();
+}
+
+// The designed places at 96 dots per inch, scaled to the window's resolution.
+void MainWindow::LayOut() {
+  if (status_line_ == nullptr) return;  // still being made
+  RECT client;
+  GetClientRect(window_, &client);
+  const MainWindowPlaces places =
+      PlaceMainWindow(MulDiv(client.right, USER_DEFAULT_SCREEN_DPI, dpi_),
+                      MulDiv(client.bottom, USER_DEFAULT_SCREEN_DPI, dpi_));
+  const auto place = [this](HWND control, const Place& at) {
+    MoveWindow(control, Scaled(at.x, dpi_), Scaled(at.y, dpi_), Scaled(at.width, dpi_),
+               Scaled(at.height, dpi_), TRUE);
+  };
+  place(label_, places.label);
+  place(source_box_, places.source_box);
+  place(run_button_, places.run_button);
+  place(result_box_->Handle(), places.result_box);
+  place(status_line_, places.status_line);
+}
+
+GuessWindow& MainWindow::MadeGuessWindow() {
+  if (guess_window_ == nullptr) {
+    guess_window_ = std::make_unique<GuessWindow>(guess_, window_, loop_);
+    guess_window_->PlaceBeside(window_);
+    guess_window_->SetOnUseAsTestText([this](const std::string& text) {
+      SetWindowTextW(source_box_, Wide(text).c_str());
+      RunClicked();
+    });
+  }
+  return *guess_window_;
+}
+
+bool MainWindow::GuessWindowOpen() const {
+  return guess_window_ != nullptr && guess_window_->Visible();
+}
+
+void MainWindow::SayWhatTheRunFound(const std::string& typed, const Text& text) {
+  // The guess reads the text as typed, characters GBK lacks included.
+  status_text_ = text.IsEmpty() ? std::string() : typed;
+  const bool following = GuessWindowOpen();
+  const RunFindings findings = FindingsOfRun(guess_, typed, text, following);
+  status_whole_ = findings.status;
+  SetWindowTextW(status_line_, OneLine(status_whole_).c_str());
+  if (following && !text.IsEmpty()) guess_window_->ListGuess(typed, findings.candidates);
+}
+
+void MainWindow::FollowTheSourceBox() {
+  if (!GuessWindowOpen()) return;
+  const std::string text = Utf8(WindowText(source_box_));
+  guess_window_->ListGuess(text,
+                           text.empty() ? std::vector<Candidate>() : GuessOriginal(guess_, text));
+}
+
+void MainWindow::RunClicked() {
+  const int run = ++runs_started_;
+  const std::wstring typed = WindowText(source_box_);
+  const std::string typed_utf8 = Utf8(typed);
+  const Text source = GbkFromWide(typed);
+  MarkingLayoutSink sink(*this, box_layout_, RowMarker(&guess_.Language(), typed_utf8));
+  RunReport(source, sink);
+  InsertPendingText();
+  if (!closed_) {
+    result_box_->Mark(box_layout_.Marks());
+    if (run == runs_started_) SayWhatTheRunFound(typed_utf8, source);
+  }
+  ReleaseFreedMemory();
+}
+
+void MainWindow::GuessFrom(WindowHandle box) {
+  // The guess reads the text as it is shown or was typed, characters GBK lacks included.
+  std::wstring text;
+  if (box == result_box_->Handle()) text = result_box_->Selection();
+  if (box == source_box_ && HasSelection(source_box_)) {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(source_box_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    text = WindowText(source_box_).substr(start, end - start);
+  }
+  if (text.empty()) text = WindowText(source_box_);
+  MadeGuessWindow().ShowGuess(Utf8(text));
+}
+
+void MainWindow::ShowContextMenu(WindowHandle box, int x, int y) {
+  if (x == -1 && y == -1) {  // from the keyboard: at the box's corner
+    RECT place;
+    GetWindowRect(box, &place);
+    x = place.left + Scaled(8, dpi_);
+    y = place.top + Scaled(8, dpi_);
+  }
+  const bool source = box == source_box_;
+  const bool selected = source ? HasSelection(box) : !result_box_->Selection().empty();
+  const HMENU menu = CreatePopupMenu();
+  const auto item = [menu](int command, const wchar_t* text, bool enabled) {
+    AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED),
+                static_cast<UINT_PTR>(command), text);
+  };
+  if (source) {
+    item(kUndoCommand, L"撤销(&U)", SendMessageW(box, EM_CANUNDO, 0, 0) != 0);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    item(kCutCommand, L"剪切(&T)", selected);
+  }
+  item(kCopyCommand, L"复制(&C)", selected);
+  if (source) {
+    item(kPasteCommand, L"粘贴(&P)", IsClipboardFormatAvailable(CF_UNICODETEXT) != 0);
+    item(kDeleteCommand, L"删除(&D)", selected);
+  }
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  item(kSelectAllCommand, L"全选(&A)", true);
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  item(kGuessCommand, (Wide(window_texts::kGuess) + L"\tCtrl+G").c_str(), true);
+  const int command = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, x, y, 0,
+                                     window_, nullptr);
+  DestroyMenu(menu);
+  switch (command) {
+    case kUndoCommand:
+      SendMessageW(box, EM_UNDO, 0, 0);
+      break;
+    case kCutCommand:
+      SendMessageW(box, WM_CUT, 0, 0);
+      break;
+    case kCopyCommand:
+      SendMessageW(box, WM_COPY, 0, 0);
+      break;
+    case kPasteCommand:
+      SendMessageW(box, WM_PASTE, 0, 0);
+      break;
+    case kDeleteCommand:
+      SendMessageW(box, WM_CLEAR, 0, 0);
+      break;
+    case kSelectAllCommand:
+      SendMessageW(box, EM_SETSEL, 0, -1);
+      break;
+    case kGuessCommand:
+      GuessFrom(box);
+      break;
+  }
+}
+
+void MainWindow::InsertPendingText() {
+  if (pending_text_.IsEmpty()) return;
+  if (!closed_) result_box_->Append(WideFromGbk(pending_text_));
+  pending_text_ = Text();
+}
+
+Text MainWindow::ReadSourceText() { return GbkFromWide(WindowText(source_box_)); }
+
+void MainWindow::SetResultText(const Text& text) {
+  pending_text_ = Text();  // replaced with the rest
+  if (!closed_) result_box_->Set(WideFromGbk(text));
+}
+
+void MainWindow::AppendResultText(const Text& text) {
+  if (closed_) return;
+  pending_text_.Append(text);
+}
+
+void MainWindow::ShowMessageBox(const Text& text, const Text& title) {
+  InsertPendingText();
+  if (closed_) return;
+  // No owner, on top, and modal for all of the program's windows; no icon.
+  MessageBoxW(nullptr, WideFromGbk(text).c_str(), WideFromGbk(title).c_str(),
+              MB_OK | MB_TASKMODAL | MB_TOPMOST | MB_SETFOREGROUND);
+}
+
+}  // namespace quillet::win32
