@@ -22,6 +22,9 @@ TEST(Base64LenientTest, Base64InEveryWebForm) {
                                          {"YWJjZ=", std::nullopt},  // fill after a lone character
                                          {"YW=I", std::nullopt},    // fill inside
                                          {"YWJj====", std::nullopt},  // too much fill
+                                         // fill that completes no group
+                                         {"YWJj=", std::nullopt},
+                                         {"YQ=", std::nullopt},
                                          {"not base64!", std::nullopt},
                                      });
   EXPECT_TRUE(IsStandardBase64("YWI="));

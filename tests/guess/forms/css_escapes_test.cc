@@ -12,6 +12,11 @@ TEST(CssEscapesTest, EscapesOfCharactersPastAsciiInPlace) {
                                          {"\\1F600", "😀"},
                                          {"C:\\41", std::nullopt},  // ASCII: a path, not CSS
                                          {"\\D800x", std::nullopt},
+                                         // four digits end where a non-digit is; fewer only
+                                         // with the white space that ends them
+                                         {"\\4e2dx", "中x"},
+                                         {"\\4e2 x", "Ӣx"},
+                                         {"\\4e2x", std::nullopt},
                                      });
 }
 
