@@ -98,7 +98,7 @@ windows: deps
 windows-test: windows
 	@cmake --build $(WINDOWS_BUILD)
 	@xvfb-run -a -s "-screen 0 1280x1024x24" tests/windows/with_fresh_wine.sh \
-	  ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j2 --timeout 600
+	  ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j2 --timeout 300
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \

@@ -5,24 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "temporary_stream.h"
+
 namespace quillet {
 namespace {
 
-std::FILE* StreamOf(const std::string& bytes) {
-  std::FILE* stream = std::tmpfile();
-  std::fwrite(bytes.data(), 1, bytes.size(), stream);
-  std::rewind(stream);
-  return stream;
-}
-
 std::vector<std::string> Lines(const std::string& input) {
-  std::FILE* stream = StreamOf(input);
-  LineReader reader(stream);
+  const TemporaryStream stream(input);
+  LineReader reader(stream.File());
   std::vector<std::string> lines;
   std::string line;
   while (reader.Next(line) == LineReader::Status::kLine) lines.push_back(line);
   EXPECT_EQ(reader.LineNumber(), lines.size());
-  std::fclose(stream);
   return lines;
 }
 
@@ -58,22 +52,20 @@ TEST(LineReaderTest, ALineOverTheLimitEndsTheReading) {
                         Case{"ok\n123456\n", LineReader::Status::kTooLong},
                         Case{"ok\n123456", LineReader::Status::kTooLong},
                         Case{"ok\n12345\r\r\n", LineReader::Status::kTooLong}}) {
-    std::FILE* stream = StreamOf(c.input);
-    LineReader reader(stream, 5);
+    const TemporaryStream stream(c.input);
+    LineReader reader(stream.File(), 5);
     std::string line;
     EXPECT_EQ(reader.Next(line), LineReader::Status::kLine);
     EXPECT_EQ(reader.Next(line), c.second) << c.input;
     EXPECT_EQ(reader.LineNumber(), 2u);
-    std::fclose(stream);
   }
 }
 
 TEST(InputTest, AWholeInputLosesOneTrailingLineBreakAndATextEndsAtItsFirstZeroByte) {
   for (const auto& [input, text] : std::vector<std::pair<std::string, std::string>>{
            {"ab\n", "ab"}, {"ab\r\n", "ab"}, {"ab\n\n", "ab\n"}, {"ab\r", "ab\r"}, {"", ""}}) {
-    std::FILE* stream = StreamOf(input);
-    EXPECT_EQ(ReadWholeInput(stream), text);
-    std::fclose(stream);
+    const TemporaryStream stream(input);
+    EXPECT_EQ(ReadWholeInput(stream.File()), text);
   }
 
   std::string bytes("ab\0c\0", 5);

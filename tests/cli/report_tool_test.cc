@@ -13,6 +13,7 @@
 #include "guess/test_language.h"
 #include "platform/edge_encoding.h"
 #include "report/run_report.h"
+#include "temporary_stream.h"
 #include "transforms/rc4_encrypt.h"
 
 namespace quillet {
@@ -25,13 +26,11 @@ struct ToolRun {
 };
 
 ToolRun RunTool(std::vector<std::string_view> arguments, std::string_view input = "") {
-  std::FILE* in = std::tmpfile();
-  std::fwrite(input.data(), 1, input.size(), in);
-  std::rewind(in);
+  const TemporaryStream in(input);
   StringOutput out;
   StringOutput err;
-  const int status = RunReportTool(arguments, in, out, err, [] { return StandardGuessContext(); });
-  std::fclose(in);
+  const int status =
+      RunReportTool(arguments, in.File(), out, err, [] { return StandardGuessContext(); });
   return {status, out.Bytes(), err.Bytes()};
 }
 

@@ -24,6 +24,10 @@ wine reg add "$fonts\FontSubstitutes" /v "Microsoft YaHei" /d "WenQuanYi Micro H
 # Wine's message boxes and menus draw in Tahoma, which has no Chinese: it links to the same font.
 wine reg add "$fonts\FontLink\SystemLink" /v Tahoma /t REG_MULTI_SZ \
   /d "wqy-microhei.ttc,WenQuanYi Micro Hei" /f >/dev/null 2>&1
+# A program that crashes ends with a backtrace on standard error, not in a dialog that waits for
+# someone to close it.
+wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+  >/dev/null 2>&1
 # Windows drawn on a desktop of Wine's own, one X window, as a Windows screen: they get their
 # frames and title bars without a window manager, and Wine does not wait for one to map them.
 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
