@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "codec/dbcs_table.h"
+#include "codec/decoder.h"
+#include "codec/encoder.h"
 #include "codec/hex_digits.h"
 #include "codec/utf16.h"
-#include "codec/utf8.h"
-#include "codec/windows1252.h"
 #include "guess/forms/base32.h"
 #include "guess/forms/base64_lenient.h"
 #include "guess/forms/byte_escapes.h"
@@ -48,8 +47,9 @@ void WholeIf(std::string_view text, std::optional<std::string> decoded, Pieces& 
 // A decoder of UTF-16 on a UTF-8 text.
 template <typename Decode>
 void WholeUnits(std::string_view text, Decode decode, Pieces& pieces) {
-  if (std::optional<std::u16string> units = decode(codec::Utf16FromUtf8(text))) {
-    WholeIf(text, codec::Utf8FromUtf16(*units), pieces);
+  if (std::optional<std::u16string> units =
+          decode(codec::DecoderFor(codec::Charset::kUtf8).Decode(text))) {
+    WholeIf(text, codec::EncoderFor(codec::Charset::kUtf8)->Encode(*units), pieces);
   }
 }
 
@@ -154,11 +154,12 @@ void FindBase64Url(std::string_view text, const GuessContext&, const GuessLimits
 // "?" does where a decoder replaced them: the repair reads both as lost bytes.
 std::optional<std::string> GbkBytes(std::string_view text) {
   if (IsAscii(text)) return std::nullopt;
-  std::u16string units = codec::Utf16FromUtf8(text);
+  std::u16string units = codec::DecoderFor(codec::Charset::kUtf8).Decode(text);
   // At the end it stands for the last bytes, cut off: a text that ends inside a character.
-  while (!units.empty() && units.back() == u'\uFFFD') units.pop_back();
-  std::replace(units.begin(), units.end(), u'\uFFFD', u'?');
-  std::string bytes = codec::kGbkTable.Encode(units, '\0');
+  constexpr auto kReplacement = static_cast<char16_t>(codec::kReplacementCharacter);
+  while (!units.empty() && units.back() == kReplacement) units.pop_back();
+  std::replace(units.begin(), units.end(), kReplacement, u'?');
+  std::string bytes = codec::EncoderFor(codec::Charset::kGbk)->Encode(units, '\0');
   if (bytes.find('\0') != std::string::npos) return std::nullopt;  // a character GBK lacks
   return bytes;
 }
@@ -174,7 +175,7 @@ void FindRepairedUtf8AsGbk(std::string_view text, const GuessContext& context, c
   const std::optional<std::string> bytes = GbkBytes(text);
   if (!bytes) return;
   if (const std::optional<MojibakeRepair::Repaired> repaired = context.Repair().Repair(*bytes)) {
-    WholeIf(text, codec::Utf8FromUtf16(repaired->units), pieces);
+    WholeIf(text, codec::EncoderFor(codec::Charset::kUtf8)->Encode(repaired->units), pieces);
     // Each character guessed costs, so that a reading that needs no guess wins.
     if (!pieces.empty()) pieces.back().weight = tuning::kGuessWeight * repaired->guesses;
   }
@@ -184,10 +185,11 @@ void FindRepairedUtf8AsGbk(std::string_view text, const GuessContext& context, c
 // Latin-1 ("ä¸­æ–‡", "ÖÐÎÄ").
 void FindAsWesternBytes(std::string_view text, const GuessContext&, const GuessLimits&,
                         Pieces& pieces) {
-  const std::u16string units = codec::Utf16FromUtf8(text);
+  const std::u16string units = codec::DecoderFor(codec::Charset::kUtf8).Decode(text);
   if (std::none_of(units.begin(), units.end(), [](char16_t u) { return u >= 0x80; })) return;
-  if (std::optional<std::string> bytes = codec::EncodeWindows1252(units)) {
-    Whole(text, std::move(*bytes), pieces);
+  const codec::Encoder western = *codec::EncoderFor(codec::Charset::kWindows1252);
+  if (std::all_of(units.begin(), units.end(), [&western](char16_t u) { return western.Has(u); })) {
+    Whole(text, western.Encode(units), pieces);
   }
 }
 
@@ -203,9 +205,9 @@ void FindScriptEscapes(std::string_view text, const GuessContext&, const GuessLi
                                                   [](char c) { return codec::HexDigit(c) >= 0; });
   }
   if (!escape) return;
-  std::u16string units = ScriptUnescape(codec::Utf16FromUtf8(text));
+  std::u16string units = ScriptUnescape(codec::DecoderFor(codec::Charset::kUtf8).Decode(text));
   units.resize(std::min(units.size(), units.find(u'\0')));  // the row's result ends there
-  WholeIf(text, codec::Utf8FromUtf16(units), pieces);
+  WholeIf(text, codec::EncoderFor(codec::Charset::kUtf8)->Encode(units), pieces);
 }
 
 // Row 19's form: "&#20013&#-29739", references of UTF-16 units and nothing else (no ";"),
@@ -227,7 +229,7 @@ void FindNumericReferences(std::string_view text, const GuessContext&, const Gue
     if (i == digits || value == 0) return;
     units += static_cast<char16_t>((negative ? -value : value) & 0xFFFF);
   }
-  WholeIf(text, codec::Utf8FromUtf16(units), pieces);
+  WholeIf(text, codec::EncoderFor(codec::Charset::kUtf8)->Encode(units), pieces);
 }
 
 void FindHex(std::string_view text, const GuessContext&, const GuessLimits&, Pieces& pieces) {
@@ -294,7 +296,7 @@ void FindCssEscapes(std::string_view text, const GuessContext&, const GuessLimit
 void FindMimeWords(std::string_view text, const GuessContext&, const GuessLimits&, Pieces& pieces) {
   if (text.find("=?") == std::string_view::npos) return;
   if (std::optional<std::u16string> units = MimeWordsDecode(text)) {
-    WholeIf(text, codec::Utf8FromUtf16(*units), pieces);
+    WholeIf(text, codec::EncoderFor(codec::Charset::kUtf8)->Encode(*units), pieces);
   }
 }
 

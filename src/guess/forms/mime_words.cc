@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdint>
 
-#include "codec/utf8.h"
+#include "codec/decoder.h"
 #include "guess/forms/base64_lenient.h"
 #include "guess/forms/quoted_printable.h"
 #include "guess/forms/readings.h"
@@ -61,7 +61,8 @@ Word EncodedWord(std::string_view text, std::size_t at) {
     if (!bytes) bytes = std::move(spaced);
   }
   if (!bytes) return {};
-  return {end + 2 - at, codec::Utf16FromUtf8(ReadBytes(*reading, *bytes)->text)};
+  return {end + 2 - at,
+          codec::DecoderFor(codec::Charset::kUtf8).Decode(ReadBytes(*reading, *bytes)->text)};
 }
 
 }  // namespace
@@ -79,14 +80,14 @@ std::optional<std::u16string> MimeWordsDecode(std::string_view text) {
     }
     std::string_view plain = text.substr(plain_start, at - plain_start);
     if (decoded && plain.find_first_not_of(" \t\r\n") == std::string_view::npos) plain = {};
-    out += codec::Utf16FromUtf8(plain);
+    out += codec::DecoderFor(codec::Charset::kUtf8).Decode(plain);
     out += word.text;
     decoded = true;
     plain_start = at + word.length;
     at = text.find("=?", plain_start);
   }
   if (!decoded) return std::nullopt;
-  out += codec::Utf16FromUtf8(text.substr(plain_start));
+  out += codec::DecoderFor(codec::Charset::kUtf8).Decode(text.substr(plain_start));
   return out;
 }
 
