@@ -13,7 +13,7 @@ void StreamWindow::ShowMessageBox(const Text& text, const Text& /*title*/) {
 }
 
 void StreamWindow::Write(const Text& text, std::FILE* stream) const {
-  if (encoding_ == Encoding::kGbk) {
+  if (encoding_ == codec::Charset::kGbk) {
     std::fwrite(text.View().data(), 1, text.View().size(), stream);
   } else {
     const std::string utf8 = Utf8FromGbk(text);

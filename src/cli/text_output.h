@@ -11,7 +11,7 @@ namespace quillet {
 // as GBK and written as UTF-8.
 class StreamWindow : public ReportWindow {
  public:
-  StreamWindow(Text source, Encoding encoding, std::FILE* output, std::FILE* errors)
+  StreamWindow(Text source, codec::Charset encoding, std::FILE* output, std::FILE* errors)
       : source_(std::move(source)), encoding_(encoding), output_(output), errors_(errors) {}
 
   bool ShowedMessage() const { return showed_message_; }
@@ -26,7 +26,7 @@ class StreamWindow : public ReportWindow {
   void Write(const Text& text, std::FILE* stream) const;
 
   Text source_;
-  Encoding encoding_;
+  codec::Charset encoding_;
   std::FILE* output_;
   std::FILE* errors_;
   bool showed_message_ = false;
