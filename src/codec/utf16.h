@@ -35,13 +35,21 @@ constexpr std::size_t CharacterUnits(std::u16string_view units, std::size_t k) {
                                                                                              : 1;
 }
 
+// The surrogate pair of a code point past U+FFFF (and not past U+10FFFF).
+constexpr char16_t LeadSurrogateOf(char32_t c) {
+  return static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+}
+constexpr char16_t TrailSurrogateOf(char32_t c) {
+  return static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+}
+
 // A code point past U+FFFF as its surrogate pair; one above U+10FFFF as U+FFFD.
 inline void AppendUtf16(std::u16string& units, char32_t c) {
   if (c < 0x10000) {
     units += static_cast<char16_t>(c);
   } else if (c <= 0x10FFFF) {
-    units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-    units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    units += LeadSurrogateOf(c);
+    units += TrailSurrogateOf(c);
   } else {
     units += static_cast<char16_t>(kReplacementCharacter);
   }

@@ -79,12 +79,13 @@ struct DoubleByte {
     const std::uint16_t code = table.Code(units[k]);
     if (code == DoubleByteTable::kUnmappable) {
       out[written++] = default_char;
-      k += CharacterUnits(units, k);
-      return;
+    } else if (code > 0xFF) {
+      out[written++] = static_cast<char>(code >> 8);
+      out[written++] = static_cast<char>(code & 0xFF);
+    } else {
+      out[written++] = static_cast<char>(code);
     }
-    if (code > 0xFF) out[written++] = static_cast<char>(code >> 8);
-    out[written++] = static_cast<char>(code & 0xFF);
-    ++k;
+    k += code == DoubleByteTable::kUnmappable ? CharacterUnits(units, k) : 1;
   }
   void PutExact(std::u16string_view units, std::size_t& k, char default_char, char* out,
                 std::size_t& written) const {

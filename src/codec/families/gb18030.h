@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "codec/families/double_byte.h"
+#include "codec/families/stretches.h"
 #include "codec/lead_byte.h"
 #include "codec/replacement.h"
 
@@ -53,14 +54,7 @@ struct Gb18030 {
       if (at + 3 < n && IsLeadByte(p[at + 2]) && IsDigit(p[at + 3])) {
         const std::uint32_t index = (b - 0x81u) * 12600 + (p[at + 1] - 0x30u) * 1260 +
                                     (p[at + 2] - 0x81u) * 10 + (p[at + 3] - 0x30u);
-        const char32_t c = FourByte(index);
-        if (c < 0x10000) {
-          put(written++, static_cast<char16_t>(c));
-        } else {
-          if (written + 2 > capacity) return false;  // as UTF-8's four bytes
-          put(written++, static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-          put(written++, static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-        }
+        if (!PutCodePoint(FourByte(index), written, capacity, put)) return false;
         at += 4;
         return true;
       }

@@ -2,7 +2,8 @@
 
 // The one loop of each direction, which every charset family runs with its own step: bytes to
 // units and units to bytes, in stretches short enough that their loop needs no test of the
-// room. Only the decoder and the encoder include this; everything else goes through them.
+// room. Only the families, the decoder and the encoder include this; everything else goes
+// through DecoderFor and EncoderFor.
 //
 // A family's decoding part:
 //   kAsciiAsItIs     whether a byte below 80 is the unit of the same number, which the loop then
@@ -11,7 +12,11 @@
 //                    reads the sequence at p[at] (at < n; at < stop, the end of the stretch),
 //                    puts its units at written on and moves both on; false, moving neither,
 //                    when they do not fit within capacity
-// and its encoding part:
+//   kSurrogateFree   whether every unit it makes is a character of its own
+//   kReplacementSpelling, kUnitBytes
+//                    the bytes of U+FFFD in the charset (none: it has no U+FFFD), which begin
+//                    at a multiple of kUnitBytes
+// and, for the charsets Quillet writes, its encoding part:
 //   kMostBytes       the most bytes a unit gives
 //   Room(left)       how many units surely fit in left bytes, stray bytes included
 //   kExactTail       how many units before the end of a stretch go out through PutExact
@@ -21,6 +26,8 @@
 //   PutExact         the same, storing nothing past the character
 //   PutIfFits(units, k, default_char, out, written, capacity)
 //                    PutExact if the character fits within capacity, else false
+//   EncodedLength(units), Has(c)
+//                    the bytes units give; whether the charset has the character c
 
 #include <algorithm>
 #include <cstddef>
@@ -59,6 +66,21 @@ struct Utf8Sink {
     *written += sequence.size;
   }
 };
+
+// Puts the units of a code point at written on, moving it on: a surrogate pair for one past the
+// plane, the one step that can make more units than a stretch has room for, so false, putting
+// nothing, when there is no room for both.
+template <typename Sink>
+bool PutCodePoint(char32_t c, std::size_t& written, std::size_t capacity, Sink& put) {
+  if (c < 0x10000) {
+    put(written++, static_cast<char16_t>(c));
+    return true;
+  }
+  if (written + 2 > capacity) return false;
+  put(written++, LeadSurrogateOf(c));
+  put(written++, TrailSurrogateOf(c));
+  return true;
+}
 
 // Whether the eight bytes at p are all ASCII.
 inline bool IsAsciiWord(const unsigned char* p) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "codec/families/stretches.h"
 #include "codec/replacement.h"
 #include "codec/utf16.h"
 #include "codec/utf8.h"
@@ -66,15 +67,7 @@ struct Utf8 {
     }
     std::size_t next = at;
     const char32_t c = NextUtf8(std::string_view(reinterpret_cast<const char*>(p), n), next);
-    if (c < 0x10000) {
-      put(written++, static_cast<char16_t>(c));
-    } else {
-      // Four bytes give two units: the one step that can make more units than the stretch
-      // has room for.
-      if (written + 2 > capacity) return false;
-      put(written++, static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-      put(written++, static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-    }
+    if (!PutCodePoint(c, written, capacity, put)) return false;
     at = next;
     return true;
   }
