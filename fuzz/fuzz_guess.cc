@@ -19,14 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   limits.top = 8;
 
   std::vector<quillet::Piece> pieces;
-  for (const quillet::Form& form : quillet::Forms()) {
+  for (const quillet::Form* form : quillet::Forms()) {
     pieces.clear();
-    form.find(text, context, limits, pieces);
+    form->find(text, context, limits, pieces);
     // Pieces in order, apart, inside the text; a text form gives UTF-8.
     std::size_t at = 0;
     for (const quillet::Piece& piece : pieces) {
       if (piece.begin < at || piece.end < piece.begin || piece.end > text.size()) __builtin_trap();
-      if (form.yields == quillet::Yields::kText && !quillet::codec::IsValidUtf8(piece.decoded)) {
+      if (form->yields == quillet::Yields::kText && !quillet::codec::IsValidUtf8(piece.decoded)) {
         __builtin_trap();
       }
       at = piece.end;
@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!(c.score >= 0 && c.score <= 1)) __builtin_trap();
     if (i > 0 && c.score > candidates[i - 1].score) __builtin_trap();
     if (c.steps.size() > 2 * static_cast<std::size_t>(limits.max_depth)) __builtin_trap();
-    if (!quillet::codec::IsValidUtf8(c.result)) __builtin_trap();
-    if (c.file_type.empty() && c.bytes != c.result) __builtin_trap();
+    if (!quillet::codec::IsValidUtf8(c.text)) __builtin_trap();
+    if (!c.file_type.empty() && c.bytes.empty()) __builtin_trap();  // a file holds its bytes
   }
   return 0;
 }

@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The JSON is valid whatever the bytes, and holds every row.
   std::string json;
-  quillet::JsonReportSink sink(text, [&json](std::string_view piece) { json += piece; });
-  quillet::RunReport(sink);
+  quillet::JsonReportSink sink([&json](std::string_view piece) { json += piece; });
+  quillet::RunReport(text, sink);
   const nlohmann::json report = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
   if (report.is_discarded()) __builtin_trap();
   if (report["rows"].size() != (text.IsEmpty() ? 0u : 27u)) __builtin_trap();

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "guess/score/language_data.h"
+#include "language_data_writer.h"
 
 namespace {
 

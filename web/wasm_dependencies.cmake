@@ -2,7 +2,7 @@
 # finds installed taken from what Debian ships as source or as headers alone, each under the
 # target name the rest of the build uses.
 
-# No window, no benchmarks, no fuzzing, no libmagic, zlib or libidn2 (Debian ships none of them
+# No window, no benchmarks, no fuzzing, no libmagic or zlib (Debian ships neither of them
 # for WebAssembly, and emscripten's ports need the network): what cannot come along is listed
 # in the README with what the page does instead.
 set(QUILLET_WINDOW OFF CACHE BOOL "" FORCE)
@@ -10,7 +10,6 @@ set(QUILLET_BENCH OFF CACHE BOOL "" FORCE)
 set(QUILLET_FUZZ OFF CACHE BOOL "" FORCE)
 set(QUILLET_LIBMAGIC OFF CACHE BOOL "" FORCE)
 set(QUILLET_ZLIB OFF CACHE BOOL "" FORCE)
-set(QUILLET_IDN2 OFF CACHE BOOL "" FORCE)
 
 # The code throws (CLI11's parse errors, nlohmann's, the page's out-of-memory): WebAssembly's own
 # exceptions, on both the compile and the link, or the link misses the landing pads.

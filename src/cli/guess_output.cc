@@ -34,7 +34,7 @@ std::string GuessBlocks(const std::vector<Candidate>& candidates) {
       blocks += c.steps[k];
     }
     blocks += '\n';
-    blocks += c.file_type.empty() ? c.result : "[" + c.file_type + "]";
+    blocks += c.file_type.empty() ? c.text : "[" + c.file_type + "]";
     blocks += "\n\n";
   }
   return blocks;

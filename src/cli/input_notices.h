@@ -23,11 +23,6 @@ class InputNotices {
   // That --encoding=gbk may be what the input needs: once a run.
   void GiveGbkHint(std::size_t line);
 
-  // Both, for a text of the run.
-  void CheckUtf8(std::string_view utf8, const Text& gbk, std::size_t line) {
-    if (NoteLostCharacters(utf8, gbk, line, errors_)) GiveGbkHint(line);
-  }
-
  private:
   std::FILE* errors_;
   bool suggested_gbk_ = false;

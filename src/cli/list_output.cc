@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cli/translate.h"
-#include "guess/forms/step_names.h"
+#include "guess/search/step_names.h"
 #include "platform/edge_encoding.h"
 #include "report/report_json.h"
 #include "report/report_rows.h"

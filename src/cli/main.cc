@@ -7,16 +7,18 @@
 
 #include "cli/report_tool.h"
 #include "cli/translate.h"
-#include "guess/forms/file_types.h"
+#include "guess/bytes/file_types.h"
 #include "guess/score/language_data.h"
 #include "platform/messages.h"
+#include "platform/program_files.h"
 #include "platform/program_setup.h"
 
 namespace {
 
 std::variant<quillet::GuessContext, std::string> LoadGuessContext() {
   std::variant<quillet::LanguageData, std::string> language =
-      quillet::LanguageData::Load(quillet::LanguageDataPath(QUILLET_DATA_FOLDER));
+      quillet::LanguageData::Load(quillet::BesideProgramOr(
+          quillet::LanguageData::kFileName, quillet::EntryKind::kFile, QUILLET_DATA_FOLDER));
   if (auto* why = std::get_if<std::string>(&language)) return std::move(*why);
   return quillet::GuessContext(std::move(std::get<quillet::LanguageData>(language)),
                                quillet::FileTypes::FromLibmagic());

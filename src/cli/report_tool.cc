@@ -84,19 +84,18 @@ Outcome Report(const Run& run, std::string bytes, std::size_t line, Streams stre
     if (outcome.not_utf8 && notices != nullptr) notices->GiveGbkHint(line);
   }
   if (options.json) {
-    JsonReportSink json(std::move(source), [&streams](std::string_view piece) {
+    JsonReportSink json([&streams](std::string_view piece) {
       std::fwrite(piece.data(), 1, piece.size(), streams.output);
     });
     RowSelection selection(json, options.rows);
-    RunReport(selection, run.rows);
+    RunReport(std::move(source), selection, run.rows);
     outcome.empty = json.ShowedMessage();
     return outcome;
   }
-  StreamWindow window(std::move(source), options.encoding, streams.output, streams.errors);
-  TextLayoutSink layout(window);
-  RowSelection selection(layout, options.rows);
-  RunReport(selection, run.rows);
-  outcome.empty = window.ShowedMessage();
+  TextReportSink text(options.encoding, streams.output, streams.errors);
+  RowSelection selection(text, options.rows);
+  RunReport(std::move(source), selection, run.rows);
+  outcome.empty = text.ShowedMessage();
   return outcome;
 }
 

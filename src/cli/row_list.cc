@@ -6,11 +6,10 @@
 
 #include "cli/translate.h"
 #include "platform/messages.h"
+#include "report/report_rows.h"
 
 namespace quillet {
 namespace {
-
-constexpr int kRowCount = 27;
 
 std::optional<int> RowNumber(std::string_view digits) {
   int row = 0;

@@ -18,8 +18,9 @@ class RowSelection : public ReportSink {
   RowSelection(ReportSink& sink, std::span<const int> selected)
       : sink_(sink), selected_(selected) {}
 
-  void BeginReport(const Text& header) override { sink_.BeginReport(header); }
-  Text ReadSourceText() override { return sink_.ReadSourceText(); }
+  void BeginReport(const Text& header, const Text& text) override {
+    sink_.BeginReport(header, text);
+  }
   void AddRow(int number, std::string_view label, Text result) override;
   void ShowMessageBox(const Text& text, const Text& title) override {
     sink_.ShowMessageBox(text, title);

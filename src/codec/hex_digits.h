@@ -2,6 +2,9 @@
 
 // Hexadecimal digits, in one place for every encoder and decoder.
 
+#include <cstddef>
+#include <string_view>
+
 namespace quillet::codec {
 
 inline constexpr char kUpperHexDigits[] = "0123456789ABCDEF";
@@ -17,5 +20,14 @@ constexpr int HexDigit(char32_t c) {
 
 // The same for digits and upper-case letters only.
 constexpr int UpperHexDigit(char32_t c) { return c >= 'a' && c <= 'f' ? -1 : HexDigit(c); }
+
+// The byte two hexadecimal digits of either case at text[at] spell ("%E4", "=E4", "\xE4"),
+// or -1 when there are not two there.
+constexpr int HexByte(std::string_view text, std::size_t at) {
+  if (at > text.size() || text.size() - at < 2) return -1;
+  const int high = HexDigit(static_cast<unsigned char>(text[at]));
+  const int low = HexDigit(static_cast<unsigned char>(text[at + 1]));
+  return high < 0 || low < 0 ? -1 : high << 4 | low;
+}
 
 }  // namespace quillet::codec

@@ -33,8 +33,8 @@ std::string GuessJson(std::string_view text, std::string_view text_bytes,
     }
     json += "],\"score\":" + ScoreJson(c.score);
     json += c.plausible ? ",\"plausible\":true" : ",\"plausible\":false";
-    json += ",\"result\":" + JsonUtf8String(c.result);
-    json += ",\"bytes\":\"" + LowerHex(c.bytes) + "\"";
+    json += ",\"result\":" + JsonUtf8String(c.text);
+    json += ",\"bytes\":\"" + LowerHex(c.Bytes()) + "\"";
     if (!c.file_type.empty()) json += ",\"file_type\":" + JsonUtf8String(c.file_type);
     json += '}';
   }

@@ -8,7 +8,7 @@ namespace quillet {
 
 QString CandidateResult(const Candidate& candidate) {
   if (!candidate.file_type.empty()) return QString::fromStdString("[" + candidate.file_type + "]");
-  QString result = QString::fromStdString(candidate.result);
+  QString result = QString::fromStdString(candidate.text);
   result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return result;
 }

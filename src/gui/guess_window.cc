@@ -113,7 +113,7 @@ void GuessWindow::ListGuess(const QString& text, const std::vector<Candidate>& c
     item->setData(kResult, Qt::ToolTipRole, TooltipText(result));
     // A file is no text to test.
     if (c.file_type.empty()) {
-      item->setData(kResult, kSourceRole, QString::fromStdString(c.result));
+      item->setData(kResult, kSourceRole, QString::fromStdString(c.text));
     }
     item->setText(kSteps, CandidateSteps(c));
     item->setData(kSteps, Qt::ToolTipRole, item->text(kSteps));

@@ -10,11 +10,12 @@
 #include <string>
 #include <variant>
 
-#include "guess/forms/file_types.h"
+#include "guess/bytes/file_types.h"
 #include "guess/guess.h"
 #include "guess/score/language_data.h"
 #include "gui/main_window.h"
 #include "platform/messages.h"
+#include "platform/program_files.h"
 #include "platform/program_setup.h"
 
 namespace {
@@ -59,7 +60,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::variant<quillet::LanguageData, std::string> language =
-      quillet::LanguageData::Load(quillet::LanguageDataPath(QUILLET_DATA_FOLDER));
+      quillet::LanguageData::Load(quillet::BesideProgramOr(
+          quillet::LanguageData::kFileName, quillet::EntryKind::kFile, QUILLET_DATA_FOLDER));
   if (const auto* why = std::get_if<std::string>(&language)) {
     const std::string message =
         quillet::FormatMessage(Tr("quillet cannot start: %s"), why->c_str());

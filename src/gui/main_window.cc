@@ -76,13 +76,6 @@ class MainWindow::RowMarks : public TextLayoutSink {
   RowMarks(MainWindow& window, const QString& typed)
       : TextLayoutSink(window), window_(window), typed_(typed.toStdString()) {}
 
-  Text ReadSourceText() override {
-    source_ = TextLayoutSink::ReadSourceText();
-    return source_;
-  }
-  // The test text of the run.
-  const Text& Source() const { return source_; }
-
   void AddRow(int number, std::string_view label, Text result) override {
     const int length = static_cast<int>(ResultBoxString(result).size());
     rows_.push_back({window_.box_generation_, window_.box_length_, length,
@@ -112,7 +105,6 @@ class MainWindow::RowMarks : public TextLayoutSink {
 
   MainWindow& window_;
   std::string typed_;
-  Text source_;
   std::vector<Row> rows_;
 };
 
@@ -251,8 +243,9 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::OnRunClicked() {
   const int run = ++runs_started_;
   const QString typed = source_box_->text();
+  const Text source = ReadSourceText();
   RowMarks sink(*this, typed);
-  RunReport(sink);
+  RunReport(source, sink);
   InsertPendingText();
   if (!closed_) {
     QList<QTextEdit::ExtraSelection> selections;
@@ -265,7 +258,7 @@ void MainWindow::OnRunClicked() {
       selections.append(selection);
     }
     result_box_->setExtraSelections(selections);
-    if (run == runs_started_) SayWhatTheRunFound(typed, sink.Source());
+    if (run == runs_started_) SayWhatTheRunFound(typed, source);
   }
   ReleaseFreedMemory();
 }

@@ -3,7 +3,6 @@
 #include "codec/decoder.h"
 #include "codec/encoder.h"
 #include "codec/utf16.h"
-#include "platform/codepage.h"
 
 namespace quillet {
 
@@ -44,11 +43,6 @@ std::string Utf8FromGbk(const Text& text) {
 
 std::u16string Utf16FromGbk(const Text& text) {
   return codec::DecoderFor(Charset::kGbk).Decode(text.View());
-}
-
-std::u16string Utf16FromCodePage(std::uint32_t code_page, std::string_view bytes) {
-  return codec::DecoderFor(codepage::CharsetOfCodePage(code_page).value_or(Charset::kUtf8))
-      .Decode(bytes);
 }
 
 }  // namespace quillet

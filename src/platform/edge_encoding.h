@@ -30,8 +30,4 @@ GbkLoss FindGbkLoss(std::u16string_view utf16, std::size_t most_named);
 std::string Utf8FromGbk(const Text& text);
 std::u16string Utf16FromGbk(const Text& text);
 
-// Bytes in code page 936, 950 or 65001, zero bytes included; every sequence that does not
-// decode becomes U+FFFD.
-std::u16string Utf16FromCodePage(std::uint32_t code_page, std::string_view bytes);
-
 }  // namespace quillet

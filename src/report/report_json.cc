@@ -49,15 +49,15 @@ std::string LowerHex(std::string_view bytes) {
   return hex;
 }
 
-void JsonReportSink::BeginReport(const Text& header) {
+void JsonReportSink::BeginReport(const Text& header, const Text& text) {
   std::string_view line = header.View();  // the header without its line end
   if (line.ends_with("\r\n")) line.remove_suffix(2);
   std::string head = "{\"header\":";
   head += JsonString(Text(line));
   head += ",\"text\":";
-  head += JsonString(source_);
+  head += JsonString(text);
   head += ",\"text_bytes\":\"";
-  head += LowerHex(source_.View());
+  head += LowerHex(text.View());
   head += "\",\"rows\":[";
   write_(head);
 }

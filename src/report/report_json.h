@@ -25,19 +25,16 @@ class JsonReportSink : public ReportSink {
  public:
   using Writer = std::function<void(std::string_view)>;
 
-  JsonReportSink(Text source, Writer write)
-      : source_(std::move(source)), write_(std::move(write)) {}
+  explicit JsonReportSink(Writer write) : write_(std::move(write)) {}
 
   bool ShowedMessage() const { return !message_.IsEmpty(); }
 
-  void BeginReport(const Text& header) override;
-  Text ReadSourceText() override { return source_; }
+  void BeginReport(const Text& header, const Text& text) override;
   void AddRow(int number, std::string_view label, Text result) override;
   void ShowMessageBox(const Text& text, const Text& title) override;
   void EndReport() override;
 
  private:
-  Text source_;
   Writer write_;
   Text message_;
   bool first_row_ = true;

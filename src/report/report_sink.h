@@ -7,15 +7,14 @@
 namespace quillet {
 
 // Where a run puts its report, one row at a time. The window's result box, the terminal's text,
-// JSON, and the guess's row marks are each a sink.
+// JSON, and the page are each a sink.
 class ReportSink {
  public:
   virtual ~ReportSink() = default;
 
-  // Called first: whatever a previous report left is to be replaced by the header.
-  virtual void BeginReport(const Text& header) = 0;
-  // The test text; read once to check it is not empty, then once more for the run.
-  virtual Text ReadSourceText() = 0;
+  // Called first: whatever a previous report left is to be replaced by the header. text is the
+  // run's test text, for sinks that show it beside the report.
+  virtual void BeginReport(const Text& header, const Text& text) = 0;
   // Row number (1-based), its bare label (GBK) and its result, in the order of the report.
   virtual void AddRow(int number, std::string_view label, Text result) = 0;
   // The empty-text message; the run adds no row. Returns once the message was seen.

@@ -20,10 +20,10 @@ inline constexpr char kMessageTitle[] = "Marrowby";
 // Begins the report with the header, then hands the sink each row's result in order. An empty
 // test text gets the message instead. Re-entrant: a run started from inside PumpEvents makes its
 // own complete report before this one goes on.
-void RunReport(ReportSink& sink, std::span<const ReportRow> rows = StandardReportRows());
+void RunReport(Text text, ReportSink& sink, std::span<const ReportRow> rows = StandardReportRows());
 
-// The same run laid out as text: the result box's content is replaced with the header, then
-// each row's result is appended together with its label line.
+// What the button does: the result box's content is replaced with the header, the source box is
+// read, then each row's result is appended together with its label line.
 void RunReport(ReportWindow& window, std::span<const ReportRow> rows = StandardReportRows());
 
 // Lays a run out as text on a ReportWindow; a base for sinks that also want the rows.
@@ -31,8 +31,7 @@ class TextLayoutSink : public ReportSink {
  public:
   explicit TextLayoutSink(ReportWindow& window) : window_(window) {}
 
-  void BeginReport(const Text& header) override;
-  Text ReadSourceText() override { return window_.ReadSourceText(); }
+  void BeginReport(const Text& header, const Text& text) override;
   void AddRow(int number, std::string_view label, Text result) override;
   void ShowMessageBox(const Text& text, const Text& title) override {
     window_.ShowMessageBox(text, title);

@@ -1,6 +1,6 @@
 #include "web/page_report.h"
 
-#include "codec/lead_byte.h"
+#include "codec/character_bounds.h"
 #include "guess/score/reads_naturally.h"
 #include "platform/edge_encoding.h"
 #include "report/run_report.h"
@@ -10,13 +10,12 @@ namespace quillet {
 class PageReport::Sink : public ReportSink {
  public:
   Sink(PageReport& report, std::string_view typed, const RowAdded& row_added)
-      : report_(report), typed_(typed), source_(GbkFromUtf8(typed)), row_added_(row_added) {}
+      : report_(report), typed_(typed), row_added_(row_added) {}
 
-  void BeginReport(const Text& /*header*/) override {
+  void BeginReport(const Text& /*header*/, const Text& /*text*/) override {
     report_.rows_.clear();
     report_.message_.clear();
   }
-  Text ReadSourceText() override { return source_; }
 
   void AddRow(int number, std::string_view label, Text result) override {
     // A test text that reads naturally itself is no encoding to point at; it is judged as
@@ -38,7 +37,6 @@ class PageReport::Sink : public ReportSink {
  private:
   PageReport& report_;
   std::string_view typed_;
-  Text source_;
   const RowAdded& row_added_;
   bool source_judged_ = false;
   bool marks_allowed_ = false;
@@ -46,7 +44,7 @@ class PageReport::Sink : public ReportSink {
 
 void PageReport::Run(std::string_view typed, const RowAdded& row_added) {
   Sink sink(*this, typed, row_added);
-  RunReport(sink);
+  RunReport(GbkFromUtf8(typed), sink);
 }
 
 std::string PageHeader() {
@@ -57,13 +55,8 @@ std::string PageHeader() {
 
 std::string ResultStart(const Text& result, std::size_t max_bytes) {
   if (result.View().size() <= max_bytes) return Utf8FromGbk(result);
-  std::size_t end = 0;
-  while (end < result.View().size()) {
-    const std::size_t next = end + (codec::IsLeadByte(result[end]) ? 2 : 1);
-    if (next > max_bytes) break;
-    end = next;
-  }
-  return Utf8FromGbk(Text(result.View().substr(0, end)));
+  return Utf8FromGbk(
+      Text(result.View().substr(0, codec::DoubleBytePrefix(result.View(), max_bytes))));
 }
 
 }  // namespace quillet

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "guess/forms/step_names.h"
+#include "guess/search/step_names.h"
 #include "guess/test_language.h"
 #include "platform/edge_encoding.h"
 #include "report/run_report.h"

@@ -158,7 +158,7 @@ Text MojibakeLossy(const Text& text, Loss loss) {
       continue;
     }
     const std::u16string pair =
-        i + 1 < bytes.size() ? Utf16FromCodePage(936, bytes.substr(i, 2)) : std::u16string();
+        i + 1 < bytes.size() ? Utf16FromGbk(Text(bytes.substr(i, 2))) : std::u16string();
     const bool user_defined = pair.size() == 1 && pair[0] >= 0xE000 && pair[0] <= 0xF8FF;
     if (pair.size() == 1 && pair[0] != 0xFFFD && !user_defined && lead != 0x80) {
       out += bytes.substr(i, 2);
@@ -368,7 +368,9 @@ std::string ShownAsLatin1(const std::string& bytes) {
 }
 std::string WesternUtf8(const std::string& text) { return ShownAsLatin1(text); }
 std::string WesternGbk(const std::string& text) {
-  return ShownAsLatin1(std::string(GbkFromUtf8(text).View()));
+  const Text gbk = GbkFromUtf8(text);
+  if (Utf8FromGbk(gbk) != text) return text;  // a text GBK cannot hold whole is none of GBK's
+  return ShownAsLatin1(std::string(gbk.View()));
 }
 std::string WesternTwice(const std::string& text) { return ShownAsLatin1(ShownAsLatin1(text)); }
 std::string MojibakeTwice(const std::string& text) {
@@ -582,74 +584,78 @@ std::string FormPost(const std::string& text) { return InForm(OnGbk<Form>(text))
 }  // namespace
 
 const std::vector<Encoder>& Encoders() {
-  static const std::vector<Encoder> encoders = {
-      {"url_gbk", OnGbk<UrlEncodeGbk>, true},
-      {"url_utf8", OnGbk<UrlEncodeUtf8>, false},
-      {"url_component", OnGbk<UrlComponent>, true},
-      {"url_lower_case", OnGbk<UrlLowerCase>, true},
-      {"url_gbk_web", OnGbk<UrlGbkWeb>, false},
-      {"form", OnGbk<Form>, false},
-      {"base64_gbk", OnGbk<Base64Gbk>, true},
-      {"base64_utf8", OnGbk<Base64Utf8>, false},
-      {"base64url", OnGbk<Base64UrlUtf8>, true},
-      {"base64_lines", OnGbk<Base64Lines>, true},
-      {"hex_utf8", OnGbk<HexUtf8>, true},
-      {"hex_gbk", OnGbk<HexGbkSpaced>, false},
-      {"hex_array", OnGbk<HexArray>, false},
-      {"mojibake", OnGbk<Mojibake>, false},
-      {"mojibake_replaced", OnGbk<MojibakeReplaced>, false},
-      {"mojibake_dropped", OnGbk<MojibakeDropped>, false},
-      {"mojibake_ignored", OnGbk<MojibakeIgnored>, false},
-      {"big5", OnGbk<Big5>, false},
-      {"script_escape", OnGbk<ScriptEscape>, true},
-      {"ncr", OnGbk<Ncr>, false},
-      {"html_decimal", OnGbk<HtmlDecimal>, false},
-      {"html_hex", OnGbk<HtmlHex>, false},
-      {"html_escape", OnGbk<HtmlEscape>, true},
-      {"sentence_refs", OnGbk<SentenceWithReferences>, false},
-      {"json_u", OnGbk<JsonU>, false},
-      {"java_u", OnGbk<JavaU>, false},
-      {"es6_u", OnGbk<Es6U>, false},
-      {"python_bytes", OnGbk<PythonBytes>, false},
-      {"c_bytes_gbk", OnGbk<CBytesGbk>, false},
-      {"qp_utf8", OnGbk<QpUtf8>, false},
-      {"qp_ascii", OnGbk<QpAscii>, true},
-      {"mime_b_utf8", OnGbk<MimeBUtf8>, false},
-      {"mime_b_gb2312", OnGbk<MimeBGb2312>, false},
-      {"mime_q_utf8", OnGbk<MimeQUtf8>, false},
-      {"mime_split", OnGbk<MimeWordsSplit>, false},
-      {"rc4", OnGbk<Rc4>, true},
-      {"url_query", OnGbk<UrlQuery>, false, OnGbk<InUrl>},
-      {"json_document", OnGbk<JsonDocument>, false, InJsonText},
-      // The web's other forms, in Unicode.
-      {"western_utf8", WesternUtf8, false},
-      {"western_gbk", WesternGbk, false},
-      {"western_twice", WesternTwice, false},
-      {"mojibake_twice", MojibakeTwice, false},
-      {"base64_utf16le", Base64Utf16Le, true},
-      {"base64_utf16be", Base64Utf16Be, false},
-      {"hex_utf16le", HexUtf16Le, false},
-      {"gzip_base64", GzipBase64, true},
-      {"zlib_base64", ZlibBase64, true},
-      {"deflate_base64", DeflateBase64, true},
-      {"base32", Base32, true},
-      {"punycode", PunycodeDomain, false, InDomain},
-      {"utf7", Utf7Text, false},
-      {"imap_utf7", ImapUtf7, false},
-      {"octal_utf8", OctalUtf8, false},
-      {"css_escape", CssEscape, false},
-      {"jwt", Jwt, false, JwtDecoded},
-      {"json_doubled", JsonDoubled, false, InJsonText},
-      {"url_gb18030", UrlGb18030, false, WithEmoji},
-      {"base64_emoji", Base64Emoji, false, WithEmoji},
-      // Pieces in their surroundings.
-      {"url_path_gbk", UrlPathGbk, false, InUrlPath},
-      {"cookie_base64", CookieBase64, false, InCookie},
-      {"html_attribute", HtmlAttribute, false, InHtml},
-      {"mail_header", MailHeader, false, InMail},
-      {"log_base64", LogBase64, false, InLog},
-      {"form_post", FormPost, false, InForm},
-  };
+  static const std::vector<Encoder> encoders = [] {
+    std::vector<Encoder> all = {
+        {"url_gbk", OnGbk<UrlEncodeGbk>, true},
+        {"url_utf8", OnGbk<UrlEncodeUtf8>, false},
+        {"url_component", OnGbk<UrlComponent>, true},
+        {"url_lower_case", OnGbk<UrlLowerCase>, true},
+        {"url_gbk_web", OnGbk<UrlGbkWeb>, false},
+        {"form", OnGbk<Form>, false},
+        {"base64_gbk", OnGbk<Base64Gbk>, true},
+        {"base64_utf8", OnGbk<Base64Utf8>, false},
+        {"base64url", OnGbk<Base64UrlUtf8>, true},
+        {"base64_lines", OnGbk<Base64Lines>, true},
+        {"hex_utf8", OnGbk<HexUtf8>, true},
+        {"hex_gbk", OnGbk<HexGbkSpaced>, false},
+        {"hex_array", OnGbk<HexArray>, false},
+        {"mojibake", OnGbk<Mojibake>, false},
+        {"mojibake_replaced", OnGbk<MojibakeReplaced>, false},
+        {"mojibake_dropped", OnGbk<MojibakeDropped>, false},
+        {"mojibake_ignored", OnGbk<MojibakeIgnored>, false},
+        {"big5", OnGbk<Big5>, false},
+        {"script_escape", OnGbk<ScriptEscape>, true},
+        {"ncr", OnGbk<Ncr>, false},
+        {"html_decimal", OnGbk<HtmlDecimal>, false},
+        {"html_hex", OnGbk<HtmlHex>, false},
+        {"html_escape", OnGbk<HtmlEscape>, true},
+        {"sentence_refs", OnGbk<SentenceWithReferences>, false},
+        {"json_u", OnGbk<JsonU>, false},
+        {"java_u", OnGbk<JavaU>, false},
+        {"es6_u", OnGbk<Es6U>, false},
+        {"python_bytes", OnGbk<PythonBytes>, false},
+        {"c_bytes_gbk", OnGbk<CBytesGbk>, false},
+        {"qp_utf8", OnGbk<QpUtf8>, false},
+        {"qp_ascii", OnGbk<QpAscii>, true},
+        {"mime_b_utf8", OnGbk<MimeBUtf8>, false},
+        {"mime_b_gb2312", OnGbk<MimeBGb2312>, false},
+        {"mime_q_utf8", OnGbk<MimeQUtf8>, false},
+        {"mime_split", OnGbk<MimeWordsSplit>, false},
+        {"rc4", OnGbk<Rc4>, true},
+        {"url_query", OnGbk<UrlQuery>, false, OnGbk<InUrl>},
+        {"json_document", OnGbk<JsonDocument>, false, InJsonText},
+        // The web's other forms, in Unicode.
+        {"western_utf8", WesternUtf8, false},
+        {"western_gbk", WesternGbk, false},
+        {"western_twice", WesternTwice, false},
+        {"mojibake_twice", MojibakeTwice, false},
+        {"base64_utf16le", Base64Utf16Le, true},
+        {"base64_utf16be", Base64Utf16Be, false},
+        {"hex_utf16le", HexUtf16Le, false},
+        {"gzip_base64", GzipBase64, true},
+        {"zlib_base64", ZlibBase64, true},
+        {"deflate_base64", DeflateBase64, true},
+        {"base32", Base32, true},
+        {"punycode", PunycodeDomain, false, InDomain},
+        {"utf7", Utf7Text, false},
+        {"imap_utf7", ImapUtf7, false},
+        {"octal_utf8", OctalUtf8, false},
+        {"css_escape", CssEscape, false},
+        {"jwt", Jwt, false, JwtDecoded},
+        {"json_doubled", JsonDoubled, false, InJsonText},
+        {"url_gb18030", UrlGb18030, false, WithEmoji},
+        {"base64_emoji", Base64Emoji, false, WithEmoji},
+        // Pieces in their surroundings.
+        {"url_path_gbk", UrlPathGbk, false, InUrlPath},
+        {"cookie_base64", CookieBase64, false, InCookie},
+        {"html_attribute", HtmlAttribute, false, InHtml},
+        {"mail_header", MailHeader, false, InMail},
+        {"log_base64", LogBase64, false, InLog},
+        {"form_post", FormPost, false, InForm},
+    };
+    for (const Encoder& e : MechanismEncoders()) all.push_back(e);
+    return all;
+  }();
   return encoders;
 }
 

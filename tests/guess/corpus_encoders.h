@@ -21,4 +21,8 @@ struct Encoder {
 // Every encoder; the first layer of a case may be any, the layers over it only the outer ones.
 const std::vector<Encoder>& Encoders();
 
+// Those of text as people paste it from tools, logs, databases, source code and mail
+// (corpus_mechanisms.cc), which Encoders() holds too.
+std::vector<Encoder> MechanismEncoders();
+
 }  // namespace quillet::corpus

@@ -1,9 +1,9 @@
 // The guess on the whole corpus: top-1 recovery per family, per kind of text and per number of
 // layers, and how often noise gets a plausible candidate.
-//   quillet_guess_corpus_report [--failures] [--features=FILE] [--corpus=FOLDER] [--seed=N]
-//                               [--noise=N]
+//   quillet_guess_corpus_report [--failures] [--features=FILE] [--corpus=FOLDER | --heldout]
+//                               [--seed=N] [--noise=N]
 // --corpus takes the texts from another folder of the same files, to see how the guess does on
-// texts it was not tuned on.
+// texts it was not tuned on; --heldout takes those kept apart for that (corpus_heldout/).
 // --features writes, for every text each case reaches, whether it is the original and what the
 // score reads off it: the data the weights of the evidence are fitted on.
 
@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     if (argument == "--failures") failures = true;
     if (argument.starts_with("--features=")) features.open(std::string(argument.substr(11)));
     if (argument.starts_with("--corpus=")) folder = argument.substr(9);
+    if (argument == "--heldout") folder = QUILLET_GUESS_HELDOUT_DIR;
     if (argument.starts_with("--seed="))
       seed = static_cast<unsigned>(std::stoul(std::string(argument.substr(7))));
     if (argument.starts_with("--noise="))
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
       }
     }
     const std::vector<Candidate> top = RankDecodings(context, std::move(decodings), 3);
-    const bool right = !top.empty() && top[0].result == c.original;
+    const bool right = !top.empty() && top[0].text == c.original;
     const std::string layers = std::to_string(1 + std::count(c.chain.begin(), c.chain.end(), '>'));
     for (Tally* t :
          {&by_family[c.family], &by_kind[c.kind], &by_layers[layers + " layers"], &all}) {
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
                   Shown(c.input).c_str(), Shown(c.original).c_str());
       for (const Candidate& candidate : top) {
         std::printf("  %.3f %s: %s\n", candidate.score, StepsOf(candidate.steps).c_str(),
-                    Shown(candidate.result).c_str());
+                    Shown(candidate.text).c_str());
       }
     }
     ++case_number;
@@ -125,7 +126,7 @@ int main(int argc, char** argv) {
     ++noise[n.family].total;
     if (failures && plausible) {
       std::printf("NOISE %s: %s\n  %.3f %s: %s\n", n.family.c_str(), Shown(n.input).c_str(),
-                  top[0].score, StepsOf(top[0].steps).c_str(), Shown(top[0].result).c_str());
+                  top[0].score, StepsOf(top[0].steps).c_str(), Shown(top[0].text).c_str());
     }
   }
   std::printf("\n%-28s %10s %7s %8s\n", "noise", "plausible", "cases", "highest");

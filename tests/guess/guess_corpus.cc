@@ -18,8 +18,20 @@ struct Source {
   int cases_per_text;
 };
 constexpr Source kSources[] = {
-    {"words_hans", 3},   {"words_hant", 3},      {"sentences_hans", 3},  {"sentences_hant", 3},
-    {"sentences_en", 3}, {"paragraphs_hans", 6}, {"paragraphs_hant", 6}, {"paragraphs_en", 6},
+    {"words_hans", 3},
+    {"words_hant", 3},
+    {"sentences_hans", 3},
+    {"sentences_hant", 3},
+    {"sentences_en", 3},
+    {"paragraphs_hans", 6},
+    {"paragraphs_hant", 6},
+    {"paragraphs_en", 6},
+    // Technical prose and programs' messages, as people meet them (and, apart, held out).
+    {"docs_hans", 3},
+    {"docs_hant", 3},
+    {"docs_en", 3},
+    {"messages_hans", 3},
+    {"messages_hant", 3},
 };
 
 std::vector<std::string> ReadTexts(const std::string& folder, const std::string& kind) {
@@ -139,6 +151,32 @@ std::vector<NoiseCase> BuildNoise(int per_family, unsigned seed) {
       common += static_cast<char>(0xA1 + index % 94);
     }
     noise.push_back({"gbk_common", Utf8FromGbk(Text(common))});
+
+    // Random bytes written out as numbers, and what a program names its things.
+    const std::string random_bytes = bytes(4 + Pick(random, 29));
+    std::string list = "[";
+    for (const char c : random_bytes) {
+      if (list.size() > 1) list += ", ";
+      list += std::to_string(static_cast<unsigned char>(c));
+    }
+    noise.push_back({"decimal_random", list + "]"});
+    std::string dump = "00000000:";
+    for (std::size_t k = 0; k < random_bytes.size() && k < 16; ++k) {
+      static constexpr char kDigits[] = "0123456789abcdef";
+      if (k % 2 == 0) dump += ' ';
+      dump += kDigits[static_cast<unsigned char>(random_bytes[k]) >> 4];
+      dump += kDigits[static_cast<unsigned char>(random_bytes[k]) & 15];
+    }
+    noise.push_back({"hexdump_random", dump});
+    static constexpr const char* kNames[] = {"getUserId",       "maxRetryCount", "isEnabled",
+                                             "parseHttpHeader", "TypeList",      "onClick",
+                                             "fileNameBuffer",  "NoteBook"};
+    std::string names;
+    for (std::size_t k = 0, n = 1 + Pick(random, 4); k < n; ++k) {
+      if (!names.empty()) names += ' ';
+      names += kNames[Pick(random, std::size(kNames))];
+    }
+    noise.push_back({"identifiers", names});
   }
   return noise;
 }

@@ -23,7 +23,7 @@ TEST(GuessCorpusTest, RecoversTheOriginalOfNearlyEveryCase) {
   for (std::size_t i = 0; i < cases.size(); i += kEvery) {
     const corpus::Case& c = cases[i];
     const std::vector<Candidate> top = GuessOriginal(StandardGuessContext(), c.input);
-    const bool ok = !top.empty() && top[0].result == c.original;
+    const bool ok = !top.empty() && top[0].text == c.original;
     right[c.lossy] += ok;
     ++total[c.lossy];
     if (!ok) missed += c.kind + " [" + c.chain + "]: " + c.original + "\n";

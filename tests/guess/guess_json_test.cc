@@ -31,7 +31,7 @@ TEST(GuessJsonTest, AnEmptyTextAndAFile) {
   EXPECT_EQ(empty["message"], "请输入测试文本！！");
 
   Candidate file;
-  file.result = "\x01\"";
+  file.text = "\x01\"";
   file.bytes = "\x89\x01\"";
   file.file_type = "PNG image data";
   // The text as GBK bytes gave it: text is what they read as, text_bytes the bytes themselves.

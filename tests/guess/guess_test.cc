@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "guess/forms/step_names.h"
+#include "guess/search/step_names.h"
 #include "guess/test_language.h"
 #include "platform/edge_encoding.h"
 #include "transforms/base64_encode.h"
@@ -53,13 +53,70 @@ TEST(GuessTest, PeelsTheLayersOffAndPutsTheOriginalFirst) {
        }) {
     const std::vector<Candidate> candidates = GuessOriginal(StandardGuessContext(), c.input);
     ASSERT_FALSE(candidates.empty()) << c.input;
-    EXPECT_EQ(candidates[0].result, c.result) << c.input;
+    EXPECT_EQ(candidates[0].text, c.result) << c.input;
     EXPECT_EQ(StepsOf(candidates[0]), c.steps) << c.input;
     EXPECT_EQ(candidates[0].plausible, c.plausible) << c.input;
     for (std::size_t i = 1; i < candidates.size(); ++i) {
       EXPECT_LE(candidates[i].score, candidates[i - 1].score) << c.input;
     }
   }
+}
+
+// Bytes written out in any notation, text shown in another code page, a cipher and what copying
+// leaves: each read by the one reader of its mechanism.
+TEST(GuessTest, ReadsByMechanism) {
+  struct Case {
+    const char* input;
+    const char* result;
+    const char* steps;
+  };
+  for (const Case& c : {
+           Case{"00000000: e4b8 ade6 9687 e6b5 8be8 af95            ............", "中文测试",
+                "十六进制解码UTF8"},
+           Case{"00000000  e4 b8 ad e6 96 87                                 |......|\n00000006",
+                "中文", "十六进制解码UTF8"},
+           Case{"<Buffer e4 b8 ad e6 96 87>", "中文", "十六进制解码UTF8"},
+           Case{"[-28, -72, -83, -26, -106, -121]", "中文", "十进制解码UTF8"},
+           Case{"[228 184 173 230 150 135]", "中文", "十进制解码UTF8"},
+           Case{"11100100 10111000 10101101 11100110 10010110 10000111", "中文", "二进制解码UTF8"},
+           Case{"X'E4B8ADE69687'", "中文", "十六进制解码UTF8"},
+           Case{"\\x{4e2d}\\x{6587}", "中文", "Unicode转义解码"},
+           Case{"\\u20013?\\u25991?", "中文", "Unicode转义解码"},
+           Case{"\\'d6\\'d0\\'ce\\'c4", "中文", "字节转义解码GBK"},
+           Case{"Gur dhvpx oebja sbk whzcf bire gur ynml qbt",
+                "The quick brown fox jumps over the lazy dog", "ROT13解码"},
+           Case{"%C3%A4%C2%B8%C2%AD%C3%A6%C2%96%C2%87", "中文", "URL解码UTF8 > 西文乱码还原UTF8"},
+           Case{"笢恅聆彸", "中文测试", "BIG5乱码还原GBK"},
+           Case{"5Lit5paH\u200B5rWL6K+V", "中文测试", "清除零宽字符 > BASE64解码UTF8"},
+           Case{"77u/5Lit5paH", "中文", "BASE64解码UTF8"},  // its byte-order mark dropped
+           // Cut off inside a character: what is there, and the step that says so.
+           Case{"%E4%B8%AD%E6%96%87%E6%B5%8B%E8%AF", "中文测", "URL解码UTF8 > 末尾截断"},
+       }) {
+    const std::vector<Candidate> candidates = GuessOriginal(StandardGuessContext(), c.input);
+    ASSERT_FALSE(candidates.empty()) << c.input;
+    EXPECT_EQ(candidates[0].text, c.result) << c.input;
+    EXPECT_EQ(StepsOf(candidates[0]), c.steps) << c.input;
+  }
+}
+
+// A piece inside other text is read only where its reading stands on its own, and a text that
+// reads naturally keeps what it quotes; an exact reading of bytes is not outdone by a repair.
+TEST(GuessTest, WhatReadsOnItsOwnStaysAsItIs) {
+  for (const char* text : {
+           "请检查 returnCode 的返回值，再调用 typeList 和 fileName。",
+           "Cookie: JSESSIONID=9F4C2B7E1A3D5F6B8C0E2A4D6F8B1C3E; lang=zh-CN",
+           "GBK 编码的“中文”写作 %D6%D0%CE%C4，这是一个例子。",
+           "The NoteBook class keeps a typeList of every entry it holds.",
+       }) {
+    const std::vector<Candidate> candidates = GuessOriginal(StandardGuessContext(), text);
+    ASSERT_FALSE(candidates.empty()) << text;
+    EXPECT_EQ(candidates[0].text, text);
+    EXPECT_TRUE(candidates[0].steps.empty()) << text << ": " << StepsOf(candidates[0]);
+  }
+  const std::vector<Candidate> exact =
+      GuessOriginal(StandardGuessContext(), "%E4%BF%9D%E7%95%99%E5%AD%97");
+  EXPECT_EQ(exact[0].text, "保留字");  // not the 保留学 a repair of its GBK reading guesses
+  EXPECT_EQ(StepsOf(exact[0]), "URL解码UTF8");
 }
 
 TEST(GuessTest, NoiseHasNoPlausibleCandidate) {
@@ -70,7 +127,7 @@ TEST(GuessTest, NoiseHasNoPlausibleCandidate) {
     const std::vector<Candidate> candidates =
         GuessOriginal(StandardGuessContext(), Utf8FromGbk(Text(noise)));
     ASSERT_FALSE(candidates.empty());
-    EXPECT_FALSE(candidates[0].plausible) << noise << ": " << candidates[0].result;
+    EXPECT_FALSE(candidates[0].plausible) << noise << ": " << candidates[0].text;
   }
 }
 
@@ -92,10 +149,10 @@ TEST(GuessTest, EachDistinctTextIsOneCandidate) {
   const std::vector<Candidate> candidates = GuessOriginal(StandardGuessContext(), "YWJj", limits);
   ASSERT_EQ(candidates.size(), 2u);
   EXPECT_EQ(std::count_if(candidates.begin(), candidates.end(),
-                          [](const Candidate& c) { return c.result == "abc"; }),
+                          [](const Candidate& c) { return c.text == "abc"; }),
             1);
   EXPECT_EQ(std::count_if(candidates.begin(), candidates.end(),
-                          [](const Candidate& c) { return c.result == "YWJj"; }),
+                          [](const Candidate& c) { return c.text == "YWJj"; }),
             1);
 }
 
@@ -162,10 +219,10 @@ TEST(GuessTest, TheRc4StepDeciphersUnderTheGivenKey) {
   keyed.rc4_key = "Key";
   const std::vector<Candidate> under_key = GuessOriginal(StandardGuessContext(), list, keyed);
   ASSERT_FALSE(under_key.empty());
-  EXPECT_EQ(under_key.front().result, "中文测试");
+  EXPECT_EQ(under_key.front().text, "中文测试");
   EXPECT_EQ(StepsOf(under_key.front()), "RC4解密");
   for (const Candidate& c : GuessOriginal(StandardGuessContext(), list)) {
-    EXPECT_NE(c.result, "中文测试");  // the empty key, the report's, reads something else
+    EXPECT_NE(c.text, "中文测试");  // the empty key, the report's, reads something else
   }
 }
 

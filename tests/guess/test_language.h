@@ -9,6 +9,7 @@
 
 #include "guess/guess.h"
 #include "guess/score/language_data.h"
+#include "language_data_writer.h"
 
 namespace quillet {
 

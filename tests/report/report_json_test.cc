@@ -14,8 +14,8 @@ namespace {
 
 nlohmann::json JsonReport(const Text& source, bool* showed_message = nullptr) {
   std::string written;
-  JsonReportSink sink(source, [&written](std::string_view piece) { written += piece; });
-  RunReport(sink);
+  JsonReportSink sink([&written](std::string_view piece) { written += piece; });
+  RunReport(source, sink);
   if (showed_message) *showed_message = sink.ShowedMessage();
   EXPECT_TRUE(written.ends_with("}\n"));
   EXPECT_EQ(written.find('\n'), written.size() - 1);  // one line: JSON Lines take it as it is

@@ -86,9 +86,9 @@ TEST(RunReportTest, AppendsOneResultAndLabelLinePerRowInOrder) {
 // Records what a run hands a sink, in order.
 class RecordingSink : public ReportSink {
  public:
-  explicit RecordingSink(Text source) : source_(std::move(source)) {}
-  void BeginReport(const Text& header) override { calls.push_back("begin " + Str(header)); }
-  Text ReadSourceText() override { return source_; }
+  void BeginReport(const Text& header, const Text& text) override {
+    calls.push_back("begin " + Str(header) + " " + Str(text));
+  }
   void AddRow(int number, std::string_view label, Text result) override {
     calls.push_back(std::to_string(number) + " " + std::string(label) + " " + Str(result));
   }
@@ -101,16 +101,15 @@ class RecordingSink : public ReportSink {
 
  private:
   static std::string Str(const Text& text) { return std::string(text.View()); }
-  Text source_;
 };
 
 TEST(RunReportTest, ASinkGetsEachRowsNumberBareLabelAndResultBetweenBeginAndEnd) {
   FakeWindow window("ab");
   RunReport(window);
-  RecordingSink sink("ab");
-  RunReport(sink);
+  RecordingSink sink;
+  RunReport("ab", sink);
   ASSERT_EQ(sink.calls.size(), 29u);
-  EXPECT_EQ(sink.calls.front(), "begin " + std::string(kReportHeader));
+  EXPECT_EQ(sink.calls.front(), "begin " + std::string(kReportHeader) + " ab");
   EXPECT_EQ(sink.calls.back(), "end");
   for (std::size_t i = 0; i < 27; ++i) {
     const ReportRow& row = StandardReportRows()[i];
@@ -122,10 +121,10 @@ TEST(RunReportTest, ASinkGetsEachRowsNumberBareLabelAndResultBetweenBeginAndEnd)
   }
   EXPECT_EQ(sink.calls[2], "2 RC4\xBD\xE2\xC3\xDC u");  // the bare label: no spaces, no CR LF
 
-  RecordingSink empty{Text()};
-  RunReport(empty);
+  RecordingSink empty;
+  RunReport(Text(), empty);
   EXPECT_EQ(empty.calls, (std::vector<std::string>{
-                             "begin " + std::string(kReportHeader),
+                             "begin " + std::string(kReportHeader) + " ",
                              "message " + std::string(kEmptyTextMessage) + " Marrowby", "end"}));
 }
 

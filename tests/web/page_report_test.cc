@@ -20,8 +20,8 @@ namespace {
 // The report as quillet-report --json gives it.
 nlohmann::json JsonReport(std::string_view typed) {
   std::string json;
-  JsonReportSink sink(GbkFromUtf8(typed), [&json](std::string_view piece) { json += piece; });
-  RunReport(sink);
+  JsonReportSink sink([&json](std::string_view piece) { json += piece; });
+  RunReport(GbkFromUtf8(typed), sink);
   return nlohmann::json::parse(json);
 }
 

@@ -1,5 +1,7 @@
 #include "guess/forms/base32.h"
 
+#include "guess/forms/tuning.h"
+
 #include <algorithm>
 
 namespace quillet {
@@ -41,5 +43,20 @@ std::optional<std::string> Base32Decode(std::string_view text) {
   if ((bits & ((1u << count) - 1)) != 0) return std::nullopt;  // bits past the last byte
   return bytes;
 }
+
+namespace {
+
+void FindBase32(std::string_view text, const GuessContext&, const GuessLimits&, Pieces& pieces) {
+  std::size_t start;
+  const std::string_view trimmed = Trimmed(text, start);
+  if (trimmed.size() < tuning::kBase32Shortest) return;
+  if (std::optional<std::string> bytes = Base32Decode(trimmed)) {
+    pieces.push_back({start, start + trimmed.size(), std::move(*bytes)});
+  }
+}
+
+}  // namespace
+
+constexpr Form kBase32Form = {"BASE32解码", std::nullopt, Yields::kBytes, FindBase32};
 
 }  // namespace quillet

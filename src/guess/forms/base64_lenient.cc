@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "guess/tuning.h"
+#include "guess/forms/tuning.h"
 
 namespace quillet {
 namespace {
@@ -48,7 +48,8 @@ std::optional<std::string> Base64DecodeLenient(std::string_view text) {
     }
   }
   const int rest = count % 4;
-  if (count + fill < 4 || rest == 1 || fill > 2 || (fill > 0 && rest + fill != 4)) {
+  // A lone last character carries no whole byte: the text was cut there, and is read up to it.
+  if (count + fill < 4 || (rest == 1 && fill > 0) || fill > 2 || (fill > 0 && rest + fill != 4)) {
     return std::nullopt;
   }
   if (rest == 2) bytes += static_cast<char>(bits >> 4);

@@ -20,7 +20,8 @@ std::string_view Unwrapped(std::string_view text) {
 
 std::optional<std::string> ByteEscapesDecode(std::string_view text) {
   const std::string_view inside = Unwrapped(text);
-  bool decoded = inside.size() != text.size();  // a bytes literal is bytes, escapes or not
+  const bool literal = inside.size() != text.size();
+  bool decoded = literal;  // a bytes literal is bytes, escapes or not
   text = inside;
   std::string bytes;
   bytes.reserve(text.size());
@@ -31,9 +32,10 @@ std::optional<std::string> ByteEscapesDecode(std::string_view text) {
       continue;
     }
     const char next = text[i + 1];
-    if ((next == 'x' || next == 'X') && i + 3 < text.size() && codec::HexDigit(text[i + 2]) >= 0 &&
-        codec::HexDigit(text[i + 3]) >= 0) {
-      bytes += static_cast<char>(codec::HexDigit(text[i + 2]) * 16 + codec::HexDigit(text[i + 3]));
+    // \xHH, and outside a bytes literal RTF's \'hh.
+    const bool hexadecimal = next == 'x' || next == 'X' || (next == '\'' && !literal);
+    if (const int byte = hexadecimal ? codec::HexByte(text, i + 2) : -1; byte >= 0) {
+      bytes += static_cast<char>(byte);
       i += 3;
       decoded = true;
     } else if (next >= '0' && next <= '3' && i + 3 < text.size() && IsOctal(text[i + 2]) &&
@@ -54,5 +56,22 @@ std::optional<std::string> ByteEscapesDecode(std::string_view text) {
   if (!decoded) return std::nullopt;
   return bytes;
 }
+
+namespace {
+
+void FindByteEscapes(std::string_view text, const GuessContext&, const GuessLimits&,
+                     Pieces& pieces) {
+  if (text.find('\\') == std::string_view::npos && !text.starts_with("b'") &&
+      !text.starts_with("b\"")) {
+    return;
+  }
+  if (std::optional<std::string> bytes = ByteEscapesDecode(text)) {
+    AddWhole(text, std::move(*bytes), pieces);
+  }
+}
+
+}  // namespace
+
+constexpr Form kByteEscapesForm = {"字节转义解码", std::nullopt, Yields::kBytes, FindByteEscapes};
 
 }  // namespace quillet

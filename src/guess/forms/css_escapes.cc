@@ -45,4 +45,16 @@ std::optional<std::string> CssEscapesDecode(std::string_view text) {
   return out;
 }
 
+namespace {
+
+void FindCssEscapes(std::string_view text, const GuessContext&, const GuessLimits&,
+                    Pieces& pieces) {
+  if (text.find('\\') == std::string_view::npos) return;
+  AddWholeIf(text, CssEscapesDecode(text), pieces);
+}
+
+}  // namespace
+
+constexpr Form kCssEscapesForm = {"CSS转义解码", std::nullopt, Yields::kText, FindCssEscapes};
+
 }  // namespace quillet

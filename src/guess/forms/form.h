@@ -1,17 +1,20 @@
 #pragma once
 
-// One shape for every decoding form the guess knows, and the one table of them. A form finds the
-// pieces of a text written in it and decodes each; what it yields is characters, or bytes,
-// which the search then reads in every charset that can make sense of them.
+// One shape for every decoding form the guess knows. A form finds the pieces of a text written
+// in it and decodes each; what it yields is characters, or bytes, which the search then reads in
+// every charset that can make sense of them. Each form is one file: its decoder, its cheap check
+// and its entry; form_table.cc lists them.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "codec/charset.h"
+#include "guess/bytes/readings.h"
+#include "report/report_rows.h"
 
 namespace quillet {
 
@@ -19,42 +22,6 @@ class GuessContext;
 struct GuessLimits;
 
 enum class Yields : std::uint8_t { kText, kBytes };
-
-// How far a form reaches: the whole text is in it (Base64, hexadecimal, a JWT), or pieces of
-// the text are, decoded in place while the rest stays as it is (escapes, URLs in a sentence).
-enum class Reach : std::uint8_t { kWhole, kPieces };
-
-// The ways bytes are read: in each of the codec's charsets, which keep the codec's values, and
-// kBig5Simplified, BIG5 read, then written in simplified characters, as the report's BIG5到简体
-// does. That one is a reading of the guess's, not a charset (nothing decodes or encodes it), so
-// the enum is the guess's own rather than codec::Charset.
-enum class Charset : std::uint8_t {
-  kGbk = static_cast<std::uint8_t>(codec::Charset::kGbk),
-  kUtf8 = static_cast<std::uint8_t>(codec::Charset::kUtf8),
-  kBig5 = static_cast<std::uint8_t>(codec::Charset::kBig5),
-  kGb18030 = static_cast<std::uint8_t>(codec::Charset::kGb18030),
-  kUtf16Le = static_cast<std::uint8_t>(codec::Charset::kUtf16Le),
-  kUtf16Be = static_cast<std::uint8_t>(codec::Charset::kUtf16Be),
-  kWindows1252 = static_cast<std::uint8_t>(codec::Charset::kWindows1252),
-  kBig5Simplified,
-};
-// The codec's charset the bytes of a reading are read in.
-constexpr codec::Charset CodecCharset(Charset charset) {
-  return charset == Charset::kBig5Simplified ? codec::Charset::kBig5
-                                             : static_cast<codec::Charset>(charset);
-}
-using Charsets = std::uint16_t;
-constexpr Charsets Bit(Charset c) { return static_cast<Charsets>(1u << static_cast<unsigned>(c)); }
-// What bytes a form yields are read in unless it says otherwise.
-inline constexpr Charsets kEveryCharset =
-    Bit(Charset::kGbk) | Bit(Charset::kUtf8) | Bit(Charset::kBig5) | Bit(Charset::kGb18030) |
-    Bit(Charset::kUtf16Le) | Bit(Charset::kUtf16Be) | Bit(Charset::kWindows1252);
-
-// The order bytes are read in, which is the order of their candidates among equals.
-inline constexpr Charset kReadingOrder[] = {
-    Charset::kGbk,     Charset::kUtf8,    Charset::kBig5,        Charset::kGb18030,
-    Charset::kUtf16Le, Charset::kUtf16Be, Charset::kWindows1252, Charset::kBig5Simplified,
-};
 
 // A piece of a text in a form: [begin, end) of its UTF-8, and what it decodes to (UTF-8 text,
 // or bytes). Pieces come in order and do not overlap.
@@ -64,32 +31,50 @@ struct Piece {
   std::string decoded;
   double weight = 0;  // what the piece's decoding costs beyond the form's step, in steps
 };
+using Pieces = std::vector<Piece>;
 
-// Where a form's reading in a charset is named otherwise than its name and the charset's: a
-// row of the report ("BASE64解码" for Base64 read as GBK).
-struct ReadingName {
+// A form's reading in a charset that is a row of the report: Base64 read as GBK is BASE64解码.
+struct RowReading {
   Charset charset;
-  std::string_view name;
+  Row row;
 };
 
 struct Form {
-  std::string_view name;  // the step's name, UTF-8
+  // The step's name, UTF-8: the label of the form's row of the report, if it has one, then
+  // name.
+  std::string_view name;
+  std::optional<Row> row;
   Yields yields;
-  Reach reach;
   // Appends the pieces of text in the form, decoded; none when the text holds none.
   void (*find)(std::string_view text, const GuessContext& context, const GuessLimits& limits,
-               std::vector<Piece>& pieces);
+               Pieces& pieces);
   Charsets charsets = kEveryCharset;  // for bytes: the charsets they are read in
-  std::span<const ReadingName> names = {};
+  std::span<const RowReading> row_readings = {};
   // Also for texts that lost characters in an earlier reading: it puts them back.
   bool repairs = false;
   double weight = 1;  // what the step costs the result's evidence, in steps
 };
 
 // Every form, the report's decoders first.
-std::span<const Form> Forms();
+std::span<const Form* const> Forms();
 
+// The name of a form's step: "BASE64解码", "MIME解码".
+std::string StepName(const Form& form);
 // The name of a step that read bytes of a form in a charset: "BASE64解码UTF8".
 std::string ReadingStepName(const Form& form, Charset charset);
+
+// What the forms share as they find their pieces.
+
+// Adds the whole text as one piece, decoded.
+void AddWhole(std::string_view text, std::string decoded, Pieces& pieces);
+// The same, when there is a decoding and it changes the text.
+void AddWholeIf(std::string_view text, std::optional<std::string> decoded, Pieces& pieces);
+// The same for a decoder of UTF-16 units.
+void AddWholeUnits(std::string_view text,
+                   std::optional<std::u16string> (*decode)(std::u16string_view units),
+                   Pieces& pieces);
+// The text without white space at either end, and where it begins.
+std::string_view Trimmed(std::string_view text, std::size_t& start);
+bool IsAscii(std::string_view text);
 
 }  // namespace quillet

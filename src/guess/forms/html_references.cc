@@ -90,4 +90,17 @@ std::optional<std::u16string> HtmlReferencesDecode(std::u16string_view text) {
   return out;
 }
 
+namespace {
+
+void FindHtmlReferences(std::string_view text, const GuessContext&, const GuessLimits&,
+                        Pieces& pieces) {
+  if (text.find('&') == std::string_view::npos) return;
+  AddWholeUnits(text, HtmlReferencesDecode, pieces);
+}
+
+}  // namespace
+
+constexpr Form kHtmlReferencesForm = {"HTML实体解码", std::nullopt, Yields::kText,
+                                      FindHtmlReferences};
+
 }  // namespace quillet

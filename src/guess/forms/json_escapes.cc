@@ -17,4 +17,15 @@ std::optional<std::string> JsonUnescapeOnce(std::string_view text) {
   return out;
 }
 
+namespace {
+
+void FindJsonEscapes(std::string_view text, const GuessContext&, const GuessLimits&,
+                     Pieces& pieces) {
+  AddWholeIf(text, JsonUnescapeOnce(text), pieces);
+}
+
+}  // namespace
+
+constexpr Form kJsonEscapesForm = {"JSON反转义", std::nullopt, Yields::kText, FindJsonEscapes};
+
 }  // namespace quillet

@@ -30,4 +30,19 @@ std::optional<std::string> JwtDecode(std::string_view text) {
   return *header + "." + *payload + "." + std::string(text.substr(second + 1));
 }
 
+namespace {
+
+void FindJwt(std::string_view text, const GuessContext&, const GuessLimits&, Pieces& pieces) {
+  std::size_t start;
+  const std::string_view trimmed = Trimmed(text, start);
+  if (!trimmed.starts_with("eyJ")) return;  // "{" and a quote, as every header begins
+  if (std::optional<std::string> json = JwtDecode(trimmed)) {
+    pieces.push_back({start, start + trimmed.size(), std::move(*json)});
+  }
+}
+
+}  // namespace
+
+constexpr Form kJwtForm = {"JWT解码", std::nullopt, Yields::kText, FindJwt};
+
 }  // namespace quillet

@@ -1,13 +1,16 @@
 #include "guess/forms/mime_words.h"
 
+#include "codec/utf16.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 
 #include "codec/decoder.h"
+#include "codec/encoder.h"
+#include "guess/bytes/readings.h"
 #include "guess/forms/base64_lenient.h"
 #include "guess/forms/quoted_printable.h"
-#include "guess/forms/readings.h"
 
 namespace quillet {
 namespace {
@@ -90,5 +93,18 @@ std::optional<std::u16string> MimeWordsDecode(std::string_view text) {
   out += codec::DecoderFor(codec::Charset::kUtf8).Decode(text.substr(plain_start));
   return out;
 }
+
+namespace {
+
+void FindMimeWords(std::string_view text, const GuessContext&, const GuessLimits&, Pieces& pieces) {
+  if (text.find("=?") == std::string_view::npos) return;
+  if (std::optional<std::u16string> units = MimeWordsDecode(text)) {
+    AddWholeIf(text, codec::EncoderFor(codec::Charset::kUtf8)->Encode(*units), pieces);
+  }
+}
+
+}  // namespace
+
+constexpr Form kMimeWordsForm = {"MIME解码", std::nullopt, Yields::kText, FindMimeWords};
 
 }  // namespace quillet

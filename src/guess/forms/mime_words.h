@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "guess/forms/form.h"
+
 namespace quillet {
 
 // MIME encoded words (=?charset?B?...?= and =?charset?Q?...?=) decoded in place as their own
@@ -11,5 +13,7 @@ namespace quillet {
 // White space between two encoded words goes; the rest of the UTF-8 text stays. Empty unless
 // the text holds an encoded word.
 std::optional<std::u16string> MimeWordsDecode(std::string_view text);
+
+extern const Form kMimeWordsForm;
 
 }  // namespace quillet

@@ -4,28 +4,6 @@
 
 namespace quillet {
 
-std::optional<std::string> PercentDecodeLenient(std::string_view text, bool plus_is_space) {
-  std::string bytes;
-  bytes.reserve(text.size());
-  bool decoded = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '%' && i + 2 < text.size() && codec::HexDigit(text[i + 1]) >= 0 &&
-        codec::HexDigit(text[i + 2]) >= 0) {
-      bytes += static_cast<char>(codec::HexDigit(text[i + 1]) * 16 + codec::HexDigit(text[i + 2]));
-      i += 2;
-      decoded = true;
-    } else if (c == '+' && plus_is_space) {
-      bytes += ' ';
-      decoded = true;
-    } else {
-      bytes += c;
-    }
-  }
-  if (!decoded) return std::nullopt;
-  return bytes;
-}
-
 void FindPercentRuns(std::string_view text, bool plus_is_space, std::vector<Piece>& pieces) {
   // What ends a piece: what separates the parts of a URL or a form, white space, and the
   // characters past ASCII a text already holds. ASCII between escapes stays in the piece as its
@@ -42,10 +20,8 @@ void FindPercentRuns(std::string_view text, bool plus_is_space, std::vector<Piec
     Piece piece{i, i, {}};
     bool escaped = false;
     while (i < text.size() && !ends_piece(text[i])) {
-      if (text[i] == '%' && i + 2 < text.size() && codec::HexDigit(text[i + 1]) >= 0 &&
-          codec::HexDigit(text[i + 2]) >= 0) {
-        piece.decoded +=
-            static_cast<char>(codec::HexDigit(text[i + 1]) * 16 + codec::HexDigit(text[i + 2]));
+      if (const int byte = text[i] == '%' ? codec::HexByte(text, i + 1) : -1; byte >= 0) {
+        piece.decoded += static_cast<char>(byte);
         i += 3;
         escaped = true;
       } else if (plus_is_space && text[i] == '+') {
@@ -60,5 +36,19 @@ void FindPercentRuns(std::string_view text, bool plus_is_space, std::vector<Piec
     if (escaped) pieces.push_back(std::move(piece));
   }
 }
+
+namespace {
+
+void FindUrl(std::string_view text, const GuessContext&, const GuessLimits&, Pieces& pieces) {
+  FindPercentRuns(text, false, pieces);
+}
+
+constexpr RowReading kAsTheRowsRead[] = {{Charset::kGbk, Row::kUrlDecodeGbk},
+                                         {Charset::kUtf8, Row::kUrlDecodeUtf8}};
+
+}  // namespace
+
+constexpr Form kUrlForm = {"URL解码", std::nullopt,  Yields::kBytes,
+                           FindUrl,   kEveryCharset, kAsTheRowsRead};
 
 }  // namespace quillet

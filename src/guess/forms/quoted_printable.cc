@@ -11,9 +11,8 @@ std::optional<std::string> QuotedPrintableDecode(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '=') {
       bytes += text[i];
-    } else if (i + 2 < text.size() && codec::HexDigit(text[i + 1]) >= 0 &&
-               codec::HexDigit(text[i + 2]) >= 0) {
-      bytes += static_cast<char>(codec::HexDigit(text[i + 1]) * 16 + codec::HexDigit(text[i + 2]));
+    } else if (const int byte = codec::HexByte(text, i + 1); byte >= 0) {
+      bytes += static_cast<char>(byte);
       i += 2;
       decoded = true;
     } else if (text.substr(i + 1, 2) == "\r\n") {
@@ -51,5 +50,19 @@ bool LooksQuotedPrintable(std::string_view text) {
   }
   return telling || (escapes >= 2 && high);
 }
+
+namespace {
+
+void FindQuotedPrintable(std::string_view text, const GuessContext&, const GuessLimits&,
+                         Pieces& pieces) {
+  if (!IsAscii(text) || !LooksQuotedPrintable(text)) return;
+  if (std::optional<std::string> bytes = QuotedPrintableDecode(text)) {
+    AddWhole(text, std::move(*bytes), pieces);
+  }
+}
+
+}  // namespace
+
+constexpr Form kQuotedPrintableForm = {"QP解码", std::nullopt, Yields::kBytes, FindQuotedPrintable};
 
 }  // namespace quillet

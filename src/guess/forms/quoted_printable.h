@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "guess/forms/form.h"
+
 namespace quillet {
 
 // Quoted-printable: =XX in either case becomes its byte and "=" at a line's end (a soft line
@@ -15,5 +17,7 @@ std::optional<std::string> QuotedPrintableDecode(std::string_view text);
 // quoted-printable writes (a soft line break inside the text, "=3D"), or two escapes at least,
 // one of them of a byte past ASCII.
 bool LooksQuotedPrintable(std::string_view text);
+
+extern const Form kQuotedPrintableForm;
 
 }  // namespace quillet

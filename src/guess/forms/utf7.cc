@@ -81,4 +81,21 @@ std::optional<std::string> ImapUtf7Decode(std::string_view text) {
   return Decode(text, '&', ',', true);
 }
 
+namespace {
+
+void FindUtf7(std::string_view text, const GuessContext&, const GuessLimits&, Pieces& pieces) {
+  if (text.find('+') == std::string_view::npos) return;
+  AddWholeIf(text, Utf7Decode(text), pieces);
+}
+
+void FindImapUtf7(std::string_view text, const GuessContext&, const GuessLimits&, Pieces& pieces) {
+  if (text.find('&') == std::string_view::npos) return;
+  AddWholeIf(text, ImapUtf7Decode(text), pieces);
+}
+
+}  // namespace
+
+constexpr Form kUtf7Form = {"UTF7解码", std::nullopt, Yields::kText, FindUtf7};
+constexpr Form kImapUtf7Form = {"IMAP-UTF7解码", std::nullopt, Yields::kText, FindImapUtf7};
+
 }  // namespace quillet

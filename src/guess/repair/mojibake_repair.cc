@@ -13,8 +13,8 @@
 #include "codec/lead_byte.h"
 #include "codec/utf16.h"
 #include "codec/utf8.h"
+#include "guess/repair/tuning.h"
 #include "guess/score/char_kinds.h"
-#include "guess/tuning.h"
 
 // The text is UTF-8 whose bytes went through GBK two at a time: a pair GBK has came through as
 // it is, a byte that began a pair GBK rejects became "?" or was left out, and a pair in GBK's

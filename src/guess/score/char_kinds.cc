@@ -51,7 +51,9 @@ CharKind KindOf(char32_t c) {
   if (std::binary_search(std::begin(kCjkPunctuation), std::end(kCjkPunctuation), c)) {
     return CharKind::kCjkPunctuation;
   }
-  if (c <= 0x9F) return CharKind::kControl;
+  // The C1 controls, and the invisible characters copying leaves (zero-width space, joiners,
+  // word joiner, byte-order mark): no text means them.
+  if (c <= 0x9F || In(c, 0x200B, 0x200D) || c == 0x2060 || c == 0xFEFF) return CharKind::kControl;
   if (c == 0xA0 || c == 0x3000) return CharKind::kSpace;
   if (c == 0x2028 || c == 0x2029) return CharKind::kLineBreak;
   if (c == codec::kReplacementCharacter || In(c, 0xD800, 0xDFFF) || In(c, 0xFDD0, 0xFDEF) ||

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "guess/tuning.h"
+#include "guess/score/tuning.h"
 
 namespace quillet {
 

@@ -1,7 +1,8 @@
 #include "guess/score/encoded_spans.h"
 
 #include "codec/hex_digits.h"
-#include "guess/tuning.h"
+#include "guess/bytes/notation.h"
+#include "guess/score/tuning.h"
 
 namespace quillet {
 namespace {
@@ -122,6 +123,12 @@ std::vector<bool> EncodedBytes(std::string_view text, const EnglishWords& englis
       for (std::size_t k = i; k < end; ++k) marks[k] = true;
     }
     i = end;
+  }
+  // Bytes written out as numbers: a list of them is data, not prose.
+  if (ReadHexDump(text)) return std::vector<bool>(text.size(), true);
+  for (const NotatedBytes& run : FindNotatedBytes(text)) {
+    if (run.bytes.size() < tuning::kNotationRun) continue;
+    for (std::size_t k = run.begin; k < run.end; ++k) marks[k] = true;
   }
   return marks;
 }

@@ -7,7 +7,7 @@
 #include "codec/utf8.h"
 #include "guess/score/char_kinds.h"
 #include "guess/score/encoded_spans.h"
-#include "guess/tuning.h"
+#include "guess/score/tuning.h"
 
 namespace quillet {
 namespace {

@@ -7,15 +7,16 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "codec/character_bounds.h"
 #include "codec/utf8.h"
+#include "guess/bytes/inflate.h"
+#include "guess/bytes/readings.h"
 #include "guess/forms/form.h"
-#include "guess/forms/inflate.h"
-#include "guess/forms/readings.h"
-#include "guess/forms/step_names.h"
-#include "guess/guess.h"
 #include "guess/score/naturalness.h"
+#include "guess/search/layers.h"
 #include "guess/search/pieces.h"
-#include "guess/tuning.h"
+#include "guess/search/step_names.h"
+#include "guess/search/tuning.h"
 
 namespace quillet {
 namespace {
@@ -23,25 +24,17 @@ namespace {
 // Room for the texts of a small guess, whatever the text's size.
 constexpr std::size_t kMinimumBytes = 1 << 20;
 
+// A text the search reached: its steps are those of the one layer that led here from parent,
+// and its loss and weight those of the whole way.
 struct Node {
-  std::string text;
-  std::size_t parent;              // the node it was decoded from; itself for the text
-  std::vector<std::string> steps;  // of the layer that led here
+  Decoding found;
+  std::size_t parent;  // the node it was decoded from; itself for the text
   int depth;
-  int lost;
-  double weight;
-  std::string file_type;
-  std::string bytes;
 };
 
-// A text one layer gave, before it is a node.
+// A text one layer gave, before it is a node: the steps, loss and weight of that layer alone.
 struct Child {
-  std::string text;
-  std::vector<std::string> steps;
-  int lost = 0;
-  double weight = 1;
-  std::string file_type;
-  std::string bytes;
+  Decoding found;
   bool repaired = false;  // what earlier readings lost was put back
 };
 
@@ -51,11 +44,6 @@ bool IsWhole(std::string_view text, const std::vector<Piece>& pieces) {
   const std::size_t first = text.find_first_not_of(" \t\r\n");
   const std::size_t last = text.find_last_not_of(" \t\r\n");
   return first == std::string_view::npos || (pieces[0].begin <= first && pieces[0].end >= last + 1);
-}
-
-std::size_t CodePoints(std::string_view text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 // A bytes-yielding layer: a file of a known type where the form has the whole text, compressed
@@ -74,44 +62,54 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
   }
   if (IsWhole(text, pieces)) {
     if (std::string type = context.Files().Of(pieces[0].decoded); !type.empty()) {
-      std::vector<std::string> steps = {std::string(form.name)};
+      std::vector<std::string> steps = {StepName(form)};
       if (!inflated_format.empty()) steps.push_back(InflateStepName(inflated_format));
-      out.push_back({codec::ValidUtf8(pieces[0].decoded), std::move(steps), 0, form.weight,
-                     std::move(type), std::move(pieces[0].decoded)});
+      out.push_back({{codec::ValidUtf8(pieces[0].decoded), std::move(steps), 0, form.weight,
+                      std::move(type), std::move(pieces[0].decoded)}});
       return;
     }
   }
-  // Pieces inside other text are read where the reading reads better than the piece as it was
-  // written (and a reading past ASCII reads as something), the rest left as they stand: a
-  // Base64 field beside an id or a signature that only looks like Base64.
+  // Pieces inside other text are read only where the reading stands on its own: it reads
+  // naturally by itself (an identifier read as Base64 gives Latin-1 letters, which do not), or
+  // it is ASCII that reads better than the piece as written (an escape undone). The rest stays
+  // as it stands.
   const bool in_place = !IsWhole(text, pieces);
   std::vector<double> as_they_stand;
+  // A text that reads naturally as it stands keeps what it quotes as a word of its own (a
+  // README that quotes "%D6%D0%CE%C4"); a value (after "=", in quotes) is what a cookie or a
+  // log line holds, and is read.
+  bool natural = false;
   if (in_place) {
     for (const Piece& piece : pieces) {
       as_they_stand.push_back(
           EvidenceAsWritten(context.Language(), text.substr(piece.begin, piece.end - piece.begin)));
     }
+    natural = ScoreNaturalness(context.Language(), text).plausible;
   }
   std::vector<std::string> readings(pieces.size());
+  std::vector<Charset> read_in;  // the charset of each child of the layer
   for (const Charset charset : kReadingOrder) {
     if ((form.charsets & Bit(charset)) == 0) continue;
     int lost = 0;
     bool readable = true;
+    bool cut = false;  // the bytes ended inside a character
     std::size_t read = 0;
     for (std::size_t k = 0; k < pieces.size() && readable; ++k) {
       std::optional<Reading> reading = ReadBytes(charset, pieces[k].decoded);
       const std::size_t characters =
-          reading ? std::max<std::size_t>(CodePoints(reading->text), 1) : 0;
+          reading ? std::max<std::size_t>(codec::Utf8CharacterCount(reading->text), 1) : 0;
       if (in_place) {
-        const double evidence = reading && reading->lost == 0
-                                    ? ScoreNaturalness(context.Language(), reading->text).evidence
-                                    : as_they_stand[k];
-        // Bytes past ASCII must also read as something: a signature read as Latin-1 is noise.
-        const bool ascii = reading && std::all_of(reading->text.begin(), reading->text.end(),
-                                                  [](char c) { return (c & 0x80) == 0; });
-        if (reading && reading->lost == 0 && evidence > as_they_stand[k] &&
-            (ascii ||
-             evidence >= tuning::kPieceEvidencePerCharacter * static_cast<double>(characters))) {
+        const std::size_t begin = pieces[k].begin;
+        const bool quoted = begin > 0 && (text[begin - 1] == ' ' || text[begin - 1] == '\t' ||
+                                          text[begin - 1] == '\n');
+        bool stands = false;
+        if (reading && reading->lost == 0 && !(natural && quoted)) {
+          const Naturalness alone = ScoreNaturalness(context.Language(), reading->text);
+          stands = IsAscii(reading->text)
+                       ? EvidenceAsWritten(context.Language(), reading->text) > as_they_stand[k]
+                       : alone.evidence >= tuning::kPieceStandsAlone;
+        }
+        if (stands) {
           readings[k] = std::move(reading->text);
           ++read;
         } else {
@@ -123,37 +121,57 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
                  static_cast<std::size_t>(reading->lost) * tuning::kCharactersPerLoss <= characters;
       if (!readable) break;
       lost += reading->lost;
+      cut |= reading->cut;
       readings[k] = std::move(reading->text);
       ++read;
     }
     if (!readable || read == 0) continue;
-    Child child;
+    Decoding child;
     child.text = WithPiecesReplaced(text, pieces, readings);
     // Charsets that agree on the bytes (ASCII reads alike in all but UTF-16) give one text: the
     // first reading keeps it, and a large text is held once.
     if (std::any_of(out.begin() + static_cast<std::ptrdiff_t>(first_child), out.end(),
-                    [&child](const Child& c) { return c.text == child.text; })) {
+                    [&child](const Child& c) { return c.found.text == child.text; })) {
       continue;
     }
     if (inflated_format.empty()) {
       child.steps = {ReadingStepName(form, charset)};
     } else {
-      child.steps = {std::string(form.name), InflateStepName(inflated_format, charset)};
+      child.steps = {StepName(form), InflateStepName(inflated_format, charset)};
     }
+    // A text cut off inside a character says so; its reading costs a little, so that a reading
+    // of the same bytes that is whole wins.
+    if (cut) child.steps.push_back(std::string(kCutStepName));
     child.lost = lost;
     child.weight =
-        form.weight * (charset == Charset::kBig5Simplified ? tuning::kOneConversionMore : 1.0);
-    out.push_back(std::move(child));
+        form.weight * (charset == Charset::kBig5Simplified ? tuning::kOneConversionMore : 1.0) +
+        (cut ? tuning::kCutWeight : 0);
+    out.push_back({std::move(child)});
+    read_in.push_back(charset);
   }
+  // A reading that lost characters is there to be repaired; where another reading of the same
+  // bytes lost none and reads naturally, or is UTF-8 past ASCII (which other bytes seldom are),
+  // a repair would only invent characters (保留学 for the 保留字 the UTF-8 said).
+  const auto layer = out.begin() + static_cast<std::ptrdiff_t>(first_child);
+  bool exact = false;
+  for (std::size_t k = 0; k < read_in.size() && !exact; ++k) {
+    const Decoding& d = layer[static_cast<std::ptrdiff_t>(k)].found;
+    exact = d.lost == 0 && ((read_in[k] == Charset::kUtf8 && !IsAscii(d.text)) ||
+                            ScoreNaturalness(context.Language(), d.text).plausible);
+  }
+  if (exact)
+    out.erase(std::remove_if(layer, out.end(), [](const Child& c) { return c.found.lost > 0; }),
+              out.end());
 }
 
 void PeelOne(const Form& form, const Node& node, const GuessContext& context,
              const GuessLimits& limits, std::vector<Piece>& pieces, std::vector<Child>& out) {
   pieces.clear();
-  form.find(node.text, context, limits, pieces);
+  const std::string& text = node.found.text;
+  form.find(text, context, limits, pieces);
   if (pieces.empty()) return;
   if (form.yields == Yields::kBytes) {
-    ReadLayer(form, node.text, pieces, context, out);
+    ReadLayer(form, text, pieces, context, out);
     return;
   }
   std::vector<std::string> decoded;
@@ -163,12 +181,7 @@ void PeelOne(const Form& form, const Node& node, const GuessContext& context,
     decoded.push_back(std::move(piece.decoded));
     weight += piece.weight;
   }
-  out.push_back({WithPiecesReplaced(node.text, pieces, decoded),
-                 {std::string(form.name)},
-                 0,
-                 weight,
-                 {},
-                 {},
+  out.push_back({{WithPiecesReplaced(text, pieces, decoded), {StepName(form)}, 0, weight, {}, {}},
                  form.repairs});
 }
 
@@ -180,11 +193,13 @@ std::vector<Decoding> PeelLayers(const GuessContext& context, std::string text,
   std::deque<Node> nodes;
   std::unordered_set<std::string_view> seen;
   if (!codec::IsValidUtf8(text)) text = codec::ValidUtf8(text);
-  nodes.push_back({std::move(text), 0, {}, 0, 0, 0, {}, {}});
-  seen.insert(nodes.back().text);
+  Decoding whole;
+  whole.text = std::move(text);
+  nodes.push_back({std::move(whole), 0, 0});
+  seen.insert(nodes.back().found.text);
   const std::size_t byte_budget =
-      std::max(kMinimumBytes, limits.max_bytes_factor * nodes.back().text.size());
-  std::size_t bytes_held = nodes.back().text.size();
+      std::max(kMinimumBytes, limits.max_bytes_factor * nodes.back().found.text.size());
+  std::size_t bytes_held = nodes.back().found.text.size();
 
   std::vector<Piece> pieces;
   std::vector<Child> children;
@@ -193,44 +208,46 @@ std::vector<Decoding> PeelLayers(const GuessContext& context, std::string text,
   for (std::size_t next = 0; next < nodes.size() && !full; ++next) {
     // Layers are peeled only off texts that came out whole, but for the repair of what was lost:
     // a reading that lost characters is most often the wrong reading. A file is what it is.
-    if (nodes[next].depth >= limits.max_depth || !nodes[next].file_type.empty()) continue;
+    const Decoding& found = nodes[next].found;
+    if (nodes[next].depth >= limits.max_depth || !found.file_type.empty()) continue;
     children.clear();
-    for (const Form& form : Forms()) {
-      if (nodes[next].lost == 0 || form.repairs) {
-        PeelOne(form, nodes[next], context, limits, pieces, children);
+    for (const Form* form : Forms()) {
+      if (found.lost == 0 || form->repairs) {
+        PeelOne(*form, nodes[next], context, limits, pieces, children);
       }
     }
-    const Node& node = nodes[next];
-    const int depth = node.depth + 1;
-    const int lost = node.lost;
-    const double weight = node.weight;
+    const int depth = nodes[next].depth + 1;
+    const int lost = found.lost;
+    const double weight = found.weight;
     for (Child& child : children) {
-      if (child.text.empty() || seen.contains(child.text)) continue;
-      const std::size_t size = child.text.size() + child.bytes.size();
+      Decoding& d = child.found;
+      if (d.text.empty() || seen.contains(d.text)) continue;
+      const std::size_t size = d.text.size() + d.bytes.size();
       if (nodes.size() >= limits.max_texts || bytes_held + size > byte_budget) {
         full = true;
         break;
       }
       bytes_held += size;
-      nodes.push_back({std::move(child.text), next, std::move(child.steps), depth,
-                       child.repaired ? child.lost : lost + child.lost, weight + child.weight,
-                       std::move(child.file_type), std::move(child.bytes)});
-      seen.insert(nodes.back().text);
+      if (!child.repaired) d.lost += lost;
+      d.weight += weight;
+      nodes.push_back({std::move(d), next, depth});
+      seen.insert(nodes.back().found.text);
     }
   }
 
   seen.clear();  // it points into the texts, which move out now
+  // Each node holds the steps of its own layer; a decoding holds the whole way's.
+  std::vector<std::vector<std::string>> ways(nodes.size());
+  for (std::size_t i = 1; i < nodes.size(); ++i) {
+    ways[i] = ways[nodes[i].parent];
+    ways[i].insert(ways[i].end(), nodes[i].found.steps.begin(), nodes[i].found.steps.end());
+  }
   std::vector<Decoding> decodings;
   decodings.reserve(nodes.size());
   for (std::size_t i = 0; i < nodes.size(); ++i) {
-    std::vector<std::string> steps;
-    for (std::size_t k = i; k != 0; k = nodes[k].parent) {
-      steps.insert(steps.begin(), nodes[k].steps.begin(), nodes[k].steps.end());
-    }
-    decodings.push_back({std::string(), std::move(steps), nodes[i].lost, nodes[i].weight,
-                         std::move(nodes[i].file_type), std::move(nodes[i].bytes)});
+    nodes[i].found.steps = std::move(ways[i]);
+    decodings.push_back(std::move(nodes[i].found));
   }
-  for (std::size_t i = 0; i < nodes.size(); ++i) decodings[i].text = std::move(nodes[i].text);
   return decodings;
 }
 

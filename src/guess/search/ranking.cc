@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "guess/guess.h"
 #include "guess/score/naturalness.h"
-#include "guess/tuning.h"
+#include "guess/search/ranking.h"
+#include "guess/search/tuning.h"
 
 namespace quillet {
 
@@ -34,21 +34,10 @@ std::vector<Candidate> RankDecodings(const GuessContext& context, std::vector<De
   std::vector<Candidate> candidates;
   for (std::size_t k = 0; k < ranked.size() && k < top; ++k) {
     Decoding& d = decodings[ranked[k].index];
-    Candidate c;
-    c.bytes = d.file_type.empty() ? d.text : std::move(d.bytes);
-    c.result = std::move(d.text);
-    c.steps = std::move(d.steps);
-    c.score = ranked[k].naturalness.score;
-    c.plausible = ranked[k].naturalness.plausible;
-    c.file_type = std::move(d.file_type);
-    candidates.push_back(std::move(c));
+    candidates.push_back(
+        {std::move(d), ranked[k].naturalness.score, ranked[k].naturalness.plausible});
   }
   return candidates;
-}
-
-std::vector<Candidate> GuessOriginal(const GuessContext& context, std::string text,
-                                     const GuessLimits& limits) {
-  return RankDecodings(context, PeelLayers(context, std::move(text), limits), limits.top);
 }
 
 }  // namespace quillet

@@ -16,11 +16,15 @@ TEST(Base64LenientTest, Base64InEveryWebForm) {
                                          {"-_-_", "\xFB\xFF\xBF"},  // the URL-safe alphabet
                                          {"YW\r\nJj", "abc"},       // lines
                                          {"ZQ==", "e"},
-                                         {"YWI", std::nullopt},       // too short to say
-                                         {"YW Jj", std::nullopt},     // a space is no Base64
-                                         {"YWJjZ", std::nullopt},     // a length no Base64 has
-                                         {"YW=I", std::nullopt},      // fill inside
+                                         {"YWI", std::nullopt},     // too short to say
+                                         {"YW Jj", std::nullopt},   // a space is no Base64
+                                         {"YWJjZ", "abc"},          // cut: read up to what is whole
+                                         {"YWJjZ=", std::nullopt},  // fill after a lone character
+                                         {"YW=I", std::nullopt},    // fill inside
                                          {"YWJj====", std::nullopt},  // too much fill
+                                         // fill that completes no group
+                                         {"YWJj=", std::nullopt},
+                                         {"YQ=", std::nullopt},
                                          {"not base64!", std::nullopt},
                                      });
   EXPECT_TRUE(IsStandardBase64("YWI="));

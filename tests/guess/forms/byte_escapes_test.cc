@@ -16,6 +16,8 @@ TEST(ByteEscapesTest, ByteEscapesInPlaceWithTheRestKeptAsItsUtf8) {
                                         "\xE4\xB8\xAD"
                                         "A"},
                                        {"C:\\temp", std::nullopt},
+                                       {"\\'d6\\'d0 ok", "\xD6\xD0 ok"},  // RTF
+                                       {"b'\\'ab'", "'ab"},  // a quote, in a bytes literal
                                    });
 }
 

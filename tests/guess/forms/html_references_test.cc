@@ -19,6 +19,9 @@ TEST(HtmlReferencesTest, NumericAndNamedReferencesOneLevelAtATime) {
                        {"AT&T", std::nullopt},
                        {"&nosuch; &#; &#x;", std::nullopt},
                        {"&#0;", std::nullopt},
+                       // a surrogate pair's halves, written one by one, are one character
+                       {"&#55357;&#56832;", "😀"},
+                       {"&#xD83D;&#xDE00;", "😀"},
                    });
 }
 

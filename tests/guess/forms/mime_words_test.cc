@@ -16,6 +16,7 @@ TEST(MimeWordsTest, EncodedWordsInTheirOwnCharsetInPlace) {
                        {"Re: =?utf-8?b?5Lit?=\r\n =?utf-8?b?5paH?= ok", "Re: 中文 ok"},
                        {"=?iso-8859-1?q?caf=E9?=", "café"},
                        {"=?koi8-r?B?5Lit?=", std::nullopt},  // a charset it does not read
+                       {"=?UTF-8*zh?B?5Lit5paH?=", "中文"},  // a language after the charset
                        {"=?UTF-8?X?abc?=", std::nullopt},
                        {"no words", std::nullopt},
                    });

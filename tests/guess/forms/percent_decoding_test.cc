@@ -7,15 +7,25 @@
 namespace quillet {
 namespace {
 
+// The whole text as one piece when it is one, its decoding; nothing when it holds no escape.
+std::optional<std::string> WholePiece(std::string_view text, bool plus_is_space) {
+  std::vector<Piece> pieces;
+  FindPercentRuns(text, plus_is_space, pieces);
+  if (pieces.empty()) return std::nullopt;
+  EXPECT_EQ(pieces.size(), 1u) << text;
+  EXPECT_EQ(pieces[0].end - pieces[0].begin, text.size()) << text;
+  return pieces[0].decoded;
+}
+
 TEST(PercentDecodingTest, PercentEscapesOfEitherCaseAndFormSpaces) {
-  ExpectDecodes([](std::string_view t) { return PercentDecodeLenient(t, false); },
+  ExpectDecodes([](std::string_view t) { return WholePiece(t, false); },
                 {{"%E4%b8%ad", "\xE4\xB8\xAD"},
-                 {"q=%D6%D0&x=1+2", "q=\xD6\xD0&x=1+2"},
-                 {"100% sure %41", "100% sure A"},
+                 {"%41%zz", "A%zz"},  // a "%" that starts no escape stays
                  {"plain", std::nullopt},
                  {"50%", std::nullopt},
+                 {"%4", std::nullopt},
                  {"%zz", std::nullopt}});
-  ExpectDecodes([](std::string_view t) { return PercentDecodeLenient(t, true); },
+  ExpectDecodes([](std::string_view t) { return WholePiece(t, true); },
                 {{"a+b%2B", "a b+"}, {"a+b", "a b"}, {"ab", std::nullopt}});
 }
 

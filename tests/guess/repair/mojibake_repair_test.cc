@@ -35,6 +35,8 @@ TEST(MojibakeRepairTest, PutsBackWhatUtf8ShownAsGbkLost) {
   // 态 and 態 differ only in the lost bytes, and the model folds them into one: the script of
   // the rest of the text decides.
   EXPECT_EQ(Repaired("鏃犳硶淇濆瓨褰撳墠鐘舵??"), "无法保存当前状态");
+  // Two guesses in two characters: the most the bound allows.
+  EXPECT_EQ(Repaired("閿欒??"), "错误");
 }
 
 TEST(MojibakeRepairTest, LeavesTextThatNeedsNoRepairOrCannotHaveOne) {

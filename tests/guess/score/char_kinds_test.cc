@@ -16,6 +16,8 @@ TEST(CharKindsTest, SortsEachCharacterIntoItsKind) {
            Case{U'\r', CharKind::kLineBreak},
            Case{U'\x01', CharKind::kControl},
            Case{U'\u0085', CharKind::kControl},
+           Case{U'\u200B', CharKind::kControl},  // what copying leaves
+           Case{U'\uFEFF', CharKind::kControl},
            Case{U'#', CharKind::kSymbol},
            Case{U',', CharKind::kPunctuation},
            Case{U'€', CharKind::kSymbol},

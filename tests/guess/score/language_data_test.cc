@@ -37,6 +37,10 @@ TEST(LanguageDataTest, AFileThatIsMissingTruncatedOrOfAnotherVersionSaysSoByName
   std::string past_end = whole;
   past_end[24 + 8] = '\x7F';
   EXPECT_EQ(Complaint(past_end), damaged);
+  // An English word that does not end in its line feed, where the look-ups stop.
+  std::string unended = whole;
+  unended[unended.rfind("cat\n") + 3] = 'x';
+  EXPECT_EQ(Complaint(unended), damaged);
 
   const std::string missing = "/nonexistent/language.dat";
   std::variant<LanguageData, std::string> none = LanguageData::Load(missing);

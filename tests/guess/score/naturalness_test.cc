@@ -68,6 +68,11 @@ TEST(NaturalnessTest, WeighsTheThingsTheGuessHasToTellApart) {
   EXPECT_GT(Evidence("beef"), Evidence(Utf8FromGbk(Text("\xBE\xEF")).c_str()));  // over its hex
   EXPECT_GT(Evidence("中文"), Evidence("中文", 1));  // a lost character costs
   EXPECT_GT(Evidence("中文"), Evidence("中\x01文"));
+  // Line breaks are part of natural text, not against it.
+  EXPECT_GT(Evidence("今天天气很好。\n我们去公园散步吧。"),
+            Evidence("今天天气很好。我们去公园散步吧。"));
+  // A capitalised word the word list lacks is a name, not a token of mixed case.
+  EXPECT_GT(Evidence("Shenzhen"), Evidence("ShenZhen"));
   // Each step that led to a text costs a little.
   EXPECT_GT(ScoreNaturalness(StandardLanguage(), "中文", 0, 0).evidence,
             ScoreNaturalness(StandardLanguage(), "中文", 0, 1).evidence);
