@@ -8,7 +8,8 @@ namespace {
 
 template <typename Family>
 std::u16string DecodeWith(const Family family, std::string_view bytes) {
-  std::u16string units(bytes.size(), u'\0');  // no byte gives more than one unit
+  // No byte gives more than one unit, no two bytes of UTF-16.
+  std::u16string units(bytes.size() / Family::kUnitBytes, u'\0');
   units.resize(DecodeStretches(family, bytes, units.size(), UnitSink{units.data()}).written);
   return units;
 }

@@ -13,9 +13,9 @@
 //                    puts its units at written on and moves both on; false, moving neither,
 //                    when they do not fit within capacity
 //   kSurrogateFree   whether every unit it makes is a character of its own
-//   kReplacementSpelling, kUnitBytes
-//                    the bytes of U+FFFD in the charset (none: it has no U+FFFD), which begin
-//                    at a multiple of kUnitBytes
+//   kUnitBytes       the fewest bytes that give a unit, at whose multiples units begin
+//   kReplacementSpelling
+//                    the bytes of U+FFFD in the charset (none: it has no U+FFFD)
 // and, for the charsets Quillet writes, its encoding part:
 //   kMostBytes       the most bytes a unit gives
 //   Room(left)       how many units surely fit in left bytes, stray bytes included
