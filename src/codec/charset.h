@@ -15,6 +15,8 @@ enum class Charset : std::uint8_t {
   kUtf16Le,  // an odd last byte is never read
   kUtf16Be,
   kWindows1252,  // what browsers read Latin-1 as
+  kIbm437,       // the DOS code page a console shows text in
+  kWindows1251,  // Cyrillic
 };
 
 }  // namespace quillet::codec
