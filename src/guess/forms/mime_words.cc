@@ -17,14 +17,14 @@ namespace quillet {
 namespace {
 
 // The charsets the guess reads a word's bytes in, by the name the word gives.
-std::optional<Charset> CharsetNamed(std::string_view name) {
+std::optional<ReadAs> CharsetNamed(std::string_view name) {
   const std::optional<codec::Charset> charset = codec::CharsetNamed(name);
   if (!charset || (*charset != codec::Charset::kGbk && *charset != codec::Charset::kGb18030 &&
                    *charset != codec::Charset::kUtf8 && *charset != codec::Charset::kBig5 &&
                    *charset != codec::Charset::kWindows1252)) {
     return std::nullopt;
   }
-  return static_cast<Charset>(*charset);
+  return static_cast<ReadAs>(*charset);
 }
 
 struct Word {
@@ -47,7 +47,7 @@ Word EncodedWord(std::string_view text, std::size_t at) {
   // A language after "*" (RFC 2231) does not change the charset.
   std::string charset(text.substr(at + 2, charset_end - (at + 2)));
   charset = charset.substr(0, charset.find('*'));
-  const std::optional<Charset> reading = CharsetNamed(charset);
+  const std::optional<ReadAs> reading = CharsetNamed(charset);
   if (!reading) return {};
 
   const std::string_view data = text.substr(data_start, end - data_start);

@@ -60,8 +60,8 @@ void FindShown(std::string_view text, const GuessContext& context, const GuessLi
 
 // Bytes a page showed in another code page were UTF-8 or a Chinese code page's.
 constexpr Charsets kBehindLatin1 =
-    Bit(Charset::kUtf8) | Bit(Charset::kGbk) | Bit(Charset::kBig5) | Bit(Charset::kGb18030);
-constexpr Charsets kBehindBig5 = Bit(Charset::kUtf8) | Bit(Charset::kGbk) | Bit(Charset::kGb18030);
+    Bit(ReadAs::kUtf8) | Bit(ReadAs::kGbk) | Bit(ReadAs::kBig5) | Bit(ReadAs::kGb18030);
+constexpr Charsets kBehindBig5 = Bit(ReadAs::kUtf8) | Bit(ReadAs::kGbk) | Bit(ReadAs::kGb18030);
 
 }  // namespace
 

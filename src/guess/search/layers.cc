@@ -89,8 +89,8 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
     natural = ScoreNaturalness(context.Language(), text).plausible;
   }
   std::vector<std::string> readings(pieces.size());
-  std::vector<Charset> read_in;  // the charset of each child of the layer
-  for (const Charset charset : kReadingOrder) {
+  std::vector<ReadAs> read_in;  // the charset of each child of the layer
+  for (const ReadAs charset : kReadingOrder) {
     if ((form.charsets & Bit(charset)) == 0) continue;
     int lost = 0;
     bool readable = true;
@@ -146,7 +146,7 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
     if (cut) child.steps.push_back(std::string(kCutStepName));
     child.lost = lost;
     child.weight =
-        form.weight * (charset == Charset::kBig5Simplified ? tuning::kOneConversionMore : 1.0) +
+        form.weight * (charset == ReadAs::kBig5Simplified ? tuning::kOneConversionMore : 1.0) +
         (cut ? tuning::kCutWeight : 0);
     out.push_back({std::move(child)});
     read_in.push_back(charset);
@@ -158,7 +158,7 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
   std::size_t exact = read_in.size();
   for (std::size_t k = 0; k < read_in.size() && exact == read_in.size(); ++k) {
     const Decoding& d = layer[static_cast<std::ptrdiff_t>(k)].found;
-    if (d.lost == 0 && ((read_in[k] == Charset::kUtf8 && !IsAscii(d.text)) ||
+    if (d.lost == 0 && ((read_in[k] == ReadAs::kUtf8 && !IsAscii(d.text)) ||
                         ScoreNaturalness(context.Language(), d.text).plausible)) {
       exact = k;
     }
