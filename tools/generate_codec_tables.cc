@@ -2,7 +2,7 @@
 // the rules of the Chinese script transliterators, and the canonical composition pairs.
 //
 //   generate_codec_tables DIR     writes DIR/gbk_table.cc, big5_table.cc, gb18030_table.cc,
-//                                 windows1252_table.cc, chinese_script_rules.cc and
+//                                 single_byte_tables.cc, chinese_script_rules.cc and
 //                                 composition_pairs.cc
 //
 // The files are committed (src/codec/generated/), so that neither the programs nor their
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -61,7 +62,8 @@ void WriteFile(const std::string& path, const std::string& text) {
   if (!file) Fail("cannot write " + path);
 }
 
-// The converter's view of every pair and every unit, in the shape of the codec's DbcsData.
+// The converter's view of every pair and every unit, in the shape of the codec's
+// DoubleByteTable.
 struct Dbcs {
   std::vector<std::uint16_t> single = std::vector<std::uint16_t>(256, 0);
   std::vector<std::uint8_t> row = std::vector<std::uint8_t>(256, 0);
@@ -181,7 +183,7 @@ std::string DbcsSource(std::uint32_t code_page, const char* table_name) {
   std::ostringstream out;
   out << Header(std::string("code page ") + std::to_string(code_page) + ", ICU's converter " +
                 icu::ConverterName(code_page));
-  out << "#include \"codec/dbcs_table.h\"\n\nnamespace quillet::codec {\nnamespace {\n\n";
+  out << "#include \"codec/families/double_byte.h\"\n\nnamespace quillet::codec {\nnamespace {\n\n";
   WriteArray(out, "char16_t", "kSingle", dbcs.single, 4);
   WriteArray(out, "std::uint8_t", "kRow", dbcs.row, 2);
   WriteArray(out, "char16_t", "kPairs", dbcs.pairs, 4);
@@ -196,18 +198,43 @@ std::string DbcsSource(std::uint32_t code_page, const char* table_name) {
       pair_units[unit >> 5] |= std::uint32_t{1} << (unit & 31);
   }
   WriteArray(out, "std::uint32_t", "kPairUnits", pair_units, 8);
-  out << "}  // namespace\n\nconstexpr DbcsTable " << table_name
-      << "(DbcsData{kSingle, kRow, kPairs, kPage, kCodes, kPairUnits});\n\n"
+  out << "}  // namespace\n\nconstexpr DoubleByteTable " << table_name
+      << "{kSingle, kRow, kPairs, kPage, kCodes, kPairUnits};\n\n"
          "}  // namespace quillet::codec\n";
   return out.str();
 }
 
-// GB18030: its one- and two-byte part read as a double-byte code page's, and its four-byte
-// sequences of the Basic Multilingual Plane (81 30 81 30 to 84 31 A4 39) as runs of
-// consecutive code points, each where its index begins.
+// GB18030: where its one- and two-byte part reads otherwise than GBK's, and its four-byte
+// sequences of the Basic Multilingual Plane (81 30 81 30 to 84 31 A4 39) as runs of consecutive
+// code points, each where its index begins. The decoder reads through GBK's table and looks a
+// difference up only where GBK reads a byte on its own or a pair as a character of the Private
+// Use Area, so every difference must be one of those.
 std::string Gb18030Source() {
-  Dbcs dbcs;
-  ReadPairs("gb18030", dbcs);
+  Dbcs gbk, gb18030;
+  ReadPairs(icu::ConverterName(936), gbk);
+  ReadPairs("gb18030", gb18030);
+  const auto is_digit = [](std::size_t b) { return b >= 0x30 && b <= 0x39; };
+  const auto is_lead = [](std::size_t b) { return b >= 0x81 && b <= 0xFE; };
+  std::vector<std::pair<std::uint16_t, std::uint16_t>> differences;  // code, unit
+  for (std::size_t byte = 0x80; byte < 256; ++byte) {
+    if (gbk.single[byte] != gb18030.single[byte]) {
+      differences.emplace_back(byte, gb18030.single[byte]);
+    }
+  }
+  for (std::size_t lead = 0x80; lead < 256; ++lead) {
+    for (std::size_t trail = 0; trail < 256; ++trail) {
+      if (is_lead(lead) && is_digit(trail)) continue;  // the start of four bytes, read apart
+      const std::uint16_t was = gbk.pairs[gbk.row[lead] * 256 + trail];
+      const std::uint16_t is = gb18030.pairs[gb18030.row[lead] * 256 + trail];
+      if (was == is) continue;
+      if (is == 0) Fail("GB18030 reads apart a pair GBK reads together");
+      if (was != 0 && (was < 0xE000 || was > 0xF8FF)) {
+        Fail("GB18030 reads otherwise a pair GBK reads as a character past the Private Use Area");
+      }
+      differences.emplace_back(lead << 8 | trail, is);
+    }
+  }
+  std::sort(differences.begin(), differences.end());
   std::vector<std::uint32_t> runs;  // index, code point; pairs
   constexpr std::uint32_t kBmpSequences = 39420;
   for (std::uint32_t index = 0; index < kBmpSequences; ++index) {
@@ -224,38 +251,89 @@ std::string Gb18030Source() {
   }
   std::ostringstream out;
   out << Header(
-      "GB18030's one-, two- and four-byte sequences of the Basic Multilingual Plane, "
-      "ICU's converter gb18030");
-  out << "#include \"codec/gb18030.h\"\n\nnamespace quillet::codec {\nnamespace {\n\n";
-  WriteArray(out, "char16_t", "kSingle", dbcs.single, 4);
-  WriteArray(out, "std::uint8_t", "kRow", dbcs.row, 2);
-  WriteArray(out, "char16_t", "kPairs", dbcs.pairs, 4);
-  out << "constexpr std::uint32_t kRanges[" << runs.size() / 2 << "][2] = {";
+      "where GB18030 reads one and two bytes otherwise than GBK, and its four-byte sequences of "
+      "the Basic Multilingual Plane, ICU's converter gb18030");
+  out << "#include \"codec/families/gb18030.h\"\n\nnamespace quillet::codec {\nnamespace {\n\n";
+  out << "constexpr Gb18030Difference kDifferences[" << differences.size() << "] = {";
+  for (std::size_t i = 0; i < differences.size(); ++i) {
+    char entry[32];
+    std::snprintf(entry, sizeof entry, "{0x%04X, 0x%04X},",
+                  static_cast<unsigned>(differences[i].first),
+                  static_cast<unsigned>(differences[i].second));
+    out << (i % kPerLine == 0 ? "\n    " : " ") << entry;
+  }
+  out << "\n};\n\nconstexpr std::uint32_t kRanges[" << runs.size() / 2 << "][2] = {";
   for (std::size_t i = 0; i < runs.size(); i += 2) {
     char entry[32];
     std::snprintf(entry, sizeof entry, "{%u, 0x%04X},", runs[i], runs[i + 1]);
     out << (i % 256 == 0 ? "\n    " : " ") << entry;
   }
-  out << "\n};\n\n}  // namespace\n\nconstexpr Gb18030Decoder kGb18030(\n"
-         "    Gb18030Data{kSingle, kRow, kPairs, kRanges, std::size(kRanges)});\n\n"
+  out << "\n};\n\n}  // namespace\n\nconstexpr Gb18030Data kGb18030Data{\n"
+         "    kDifferences, std::size(kDifferences), kRanges, std::size(kRanges)};\n\n"
          "}  // namespace quillet::codec\n";
   return out.str();
 }
 
-std::string Windows1252Source() {
+// The code pages of a byte a character, each read and written through one table, ICU's:
+// the unit of each byte, and the bytes past ASCII sorted by their unit for the way back.
+struct SingleBytePage {
+  const char* converter;
+  const char* name;  // of its data in the codec
+  const char* what;
+};
+constexpr SingleBytePage kSingleBytePages[] = {
+    {"windows-1252", "kWindows1252Data", "Windows-1252"},
+    {"ibm-437", "kIbm437Data", "IBM437, the DOS code page of the PC"},
+    {"windows-1251", "kWindows1251Data", "Windows-1251, Cyrillic"},
+};
+
+std::string SingleByteSource() {
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
-  const std::u16string units = icu::ConverterDecodeNamed("windows-1252", all);
-  if (units.size() != 256) Fail("windows-1252 does not read a unit per byte");
   std::ostringstream out;
-  out << Header("Windows-1252, ICU's converter windows-1252");
-  out << "#include \"codec/windows1252.h\"\n\nnamespace quillet::codec {\n\n";
-  std::vector<std::uint16_t> values(units.begin(), units.end());
-  std::ostringstream array;
-  WriteArray(array, "char16_t", "kWindows1252", values, 4);
-  // Declared extern in the header, so defined const rather than constexpr.
-  out << "const " << array.str().substr(std::string("constexpr ").size())
-      << "}  // namespace quillet::codec\n";
+  std::string what = "code pages of a byte a character, ICU's converters";
+  for (const SingleBytePage& page : kSingleBytePages) what += std::string(" ") + page.converter;
+  out << Header(what);
+  out << "#include \"codec/families/single_byte.h\"\n\nnamespace quillet::codec {\nnamespace {\n\n";
+  std::string data;
+  for (const SingleBytePage& page : kSingleBytePages) {
+    std::u16string units = icu::ConverterDecodeNamed(page.converter, all);
+    if (units.size() != 256) Fail(std::string(page.converter) + " does not read a unit per byte");
+    const auto control = [](char16_t c) { return c < 0x20 || c == 0x7F; };
+    for (int b = 0; b < 0x80; ++b) {
+      // ICU's IBM437 swaps the controls 1A, 1C and 7F as IBM's own systems do; a PC's console
+      // shows ASCII's controls as themselves.
+      char16_t& unit = units[static_cast<std::size_t>(b)];
+      if (control(unit) && control(static_cast<char16_t>(b))) unit = static_cast<char16_t>(b);
+      if (unit != b) {
+        Fail(std::string(page.converter) + " does not keep ASCII as it is");
+      }
+    }
+    std::vector<std::uint32_t> back;
+    const auto add_back = [&back](char16_t unit, int b) {
+      back.push_back(static_cast<std::uint32_t>(unit) << 8 | static_cast<std::uint32_t>(b));
+    };
+    // IBM437's E6 is the micro sign in Windows' console and Python (U+00B5) and the Greek mu in
+    // ICU (U+03BC): it reads as what a console shows, and either goes back to E6.
+    if (std::string(page.converter) == "ibm-437" && units[0xE6] == 0x03BC) {
+      units[0xE6] = 0x00B5;
+      add_back(0x03BC, 0xE6);
+    }
+    for (int b = 0x80; b < 256; ++b) {
+      const char16_t unit = units[static_cast<std::size_t>(b)];
+      if (unit == 0xFFFD) continue;  // a byte the code page leaves undefined
+      add_back(unit, b);
+    }
+    std::sort(back.begin(), back.end());
+    const std::string base = std::string(page.name).substr(0, std::strlen(page.name) - 4);
+    out << "// " << page.what << "\n";
+    WriteArray(out, "char16_t", (base + "Units").c_str(),
+               std::vector<std::uint16_t>(units.begin(), units.end()), 4);
+    WriteArray(out, "std::uint32_t", (base + "Back").c_str(), back, 6);
+    data += "constexpr SingleByteData " + std::string(page.name) + "{" + base + "Units, " + base +
+            "Back, std::size(" + base + "Back)};\n";
+  }
+  out << "}  // namespace\n\n" << data << "\n}  // namespace quillet::codec\n";
   return out.str();
 }
 
@@ -514,7 +592,7 @@ int main(int argc, char** argv) {
   quillet::WriteFile(dir + "/big5_table.cc", quillet::DbcsSource(950, "kBig5Table"));
   quillet::WriteFile(dir + "/chinese_script_rules.cc", quillet::ScriptSource());
   quillet::WriteFile(dir + "/gb18030_table.cc", quillet::Gb18030Source());
-  quillet::WriteFile(dir + "/windows1252_table.cc", quillet::Windows1252Source());
+  quillet::WriteFile(dir + "/single_byte_tables.cc", quillet::SingleByteSource());
   quillet::WriteFile(dir + "/composition_pairs.cc", quillet::CompositionSource());
   return 0;
 }

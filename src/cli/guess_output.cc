@@ -14,8 +14,8 @@ namespace quillet {
 namespace {
 
 // UTF-8 as it stands, or written in GBK for --encoding=gbk (what GBK lacks as "?").
-void Write(Output& stream, const std::string& utf8, Encoding encoding) {
-  if (encoding == Encoding::kGbk) {
+void Write(Output& stream, const std::string& utf8, codec::Charset encoding) {
+  if (encoding == codec::Charset::kGbk) {
     stream.Write(GbkFromUtf8(utf8).View());
   } else {
     stream.Write(utf8);
@@ -43,7 +43,7 @@ bool WriteGuess(const GuessContext& context, const GuessLimits& limits, std::str
                 const Options& options, bool one_of_lines, Output& output, Output& errors) {
   // The text as the person gave it: UTF-8 (ill-formed bytes as U+FFFD), or GBK read as GBK.
   std::string text =
-      options.encoding == Encoding::kGbk ? Utf8FromGbk(Text(bytes)) : codec::ValidUtf8(bytes);
+      options.encoding == codec::Charset::kGbk ? Utf8FromGbk(Text(bytes)) : codec::ValidUtf8(bytes);
   if (text.empty()) {
     if (options.json) {
       output.Write(GuessJson(text, bytes, {}));

@@ -56,10 +56,11 @@ constexpr const char* kUsage = TrLater(
     "When the reader of the output goes away (as head does), the program stops quietly with\n"
     "status 141, as a program that a closed pipe ends.\n");
 
-std::optional<Encoding> EncodingNamed(std::string_view name) {
-  if (name == "utf-8" || name == "UTF-8" || name == "utf8") return Encoding::kUtf8;
-  if (name == "gbk" || name == "GBK") return Encoding::kGbk;
-  return std::nullopt;
+// UTF-8 or GBK (by any of their names: "GB2312", "cp936"), the encodings the programs take.
+std::optional<codec::Charset> EncodingNamed(std::string_view name) {
+  const std::optional<codec::Charset> charset = codec::CharsetNamed(name);
+  if (charset != codec::Charset::kUtf8 && charset != codec::Charset::kGbk) return std::nullopt;
+  return charset;
 }
 
 // With extras allowed, CLI11 leaves what it could not place in remaining(): unknown options,

@@ -23,7 +23,7 @@ void TextReportSink::ShowMessageBox(const Text& text, const Text& /*title*/) {
 }
 
 void TextReportSink::Write(const Text& text, Output& stream) const {
-  if (encoding_ == Encoding::kGbk) {
+  if (encoding_ == codec::Charset::kGbk) {
     stream.Write(text.View());
   } else {
     stream.Write(Utf8FromGbk(text));

@@ -10,7 +10,7 @@ namespace quillet {
 // as GBK and written as UTF-8.
 class TextReportSink : public ReportSink {
  public:
-  TextReportSink(Encoding encoding, Output& output, Output& errors)
+  TextReportSink(codec::Charset encoding, Output& output, Output& errors)
       : encoding_(encoding), output_(output), errors_(errors) {}
 
   bool ShowedMessage() const { return showed_message_; }
@@ -22,7 +22,7 @@ class TextReportSink : public ReportSink {
  private:
   void Write(const Text& text, Output& stream) const;
 
-  Encoding encoding_;
+  codec::Charset encoding_;
   Output& output_;
   Output& errors_;
   bool showed_message_ = false;

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "codec/utf8.h"
+#include "codec/encoder.h"
 #include "platform/message_catalog.h"
 #include "platform/messages.h"
 #include "platform/program_files.h"
@@ -31,7 +31,8 @@ std::string InterfaceLanguage() {
                        LOCALE_NAME_MAX_LENGTH, 0) == 0) {
     return {};
   }
-  std::string language = codec::Utf8FromUtf16(reinterpret_cast<const char16_t*>(name));
+  std::string language =
+      codec::EncoderFor(codec::Charset::kUtf8)->Encode(reinterpret_cast<const char16_t*>(name));
   for (char& c : language) {
     if (c == '-') c = '_';
   }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "codec/utf8.h"
+#include "codec/encoder.h"
 #include "platform/program_path.h"
 
 namespace quillet {
@@ -19,7 +19,7 @@ std::string ProgramPath() {
     if (length == 0) return {};
     if (length < path.size()) {
       path.resize(length);
-      return codec::Utf8FromUtf16(path);
+      return codec::EncoderFor(codec::Charset::kUtf8)->Encode(path);
     }
     if (path.size() >= 32768) return {};  // past the longest path Windows has
     path.resize(path.size() * 2);

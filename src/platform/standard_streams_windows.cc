@@ -7,8 +7,9 @@
 #include <cstdio>
 #include <string>
 
+#include "codec/decoder.h"
+#include "codec/encoder.h"
 #include "codec/lead_byte.h"
-#include "codec/utf8.h"
 #include "platform/edge_encoding.h"
 #include "platform/standard_streams.h"
 
@@ -54,7 +55,8 @@ std::string SystemMessage(DWORD error) {
       nullptr, error, 0, reinterpret_cast<wchar_t*>(&words), 0, nullptr);
   std::string message;
   if (length > 0) {
-    message = codec::Utf8FromUtf16(std::u16string_view(reinterpret_cast<char16_t*>(words), length));
+    message = codec::EncoderFor(codec::Charset::kUtf8)
+                  ->Encode(std::u16string_view(reinterpret_cast<char16_t*>(words), length));
   }
   LocalFree(words);
   while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
@@ -104,7 +106,7 @@ bool StandardOutput::Send(std::string_view bytes) {
     text.resize(text.size() - tail);
     const std::u16string units = system_->text == OutputText::kGbk
                                      ? Utf16FromGbk(Text(std::move(text)))
-                                     : codec::Utf16FromUtf8(text);
+                                     : codec::DecoderFor(codec::Charset::kUtf8).Decode(text);
     std::u16string_view rest = units;
     while (!rest.empty() && error == ERROR_SUCCESS) {
       // Pieces a console takes at once, never cutting a surrogate pair.

@@ -3,22 +3,21 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "codec/hex_digits.h"
+#include "codec/utf16.h"
+
 namespace quillet {
 namespace {
 
 constexpr char16_t kQuote = u'\'';
-constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
 
 bool IsLineTerminator(char16_t unit) {
   return unit == u'\n' || unit == u'\r' || unit == u'\u2028' || unit == u'\u2029';
 }
 
-// ASCII digits only: the engine reads a full-width digit as no digit.
-int HexValue(char16_t unit) {
-  if (unit >= u'0' && unit <= u'9') return unit - u'0';
-  if (unit >= u'a' && unit <= u'f') return unit - u'a' + 10;
-  if (unit >= u'A' && unit <= u'F') return unit - u'A' + 10;
-  return -1;
+// The upper-case digit of the low four bits of value, as escape writes it.
+char16_t Digit(unsigned value) {
+  return static_cast<char16_t>(codec::kUpperHexDigits[value & 0xF]);
 }
 
 // What \b, \f, \n, \r, \t and \v stand for; 0 for any other letter.
@@ -30,17 +29,6 @@ char16_t ControlEscape(char16_t letter) {
 }
 
 bool IsOctalDigit(char16_t unit) { return unit >= u'0' && unit <= u'7'; }
-
-// The engine keeps strings as 16-bit units: a code point past U+FFFF goes in as its pair.
-void AppendCodePoint(std::u16string& out, std::uint32_t code_point) {
-  if (code_point <= 0xFFFF) {
-    out += static_cast<char16_t>(code_point);
-  } else {
-    code_point -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (code_point >> 10));
-    out += static_cast<char16_t>(0xDC00 + (code_point & 0x3FF));
-  }
-}
 
 // The engine's reading of one literal: a window on the body with the closing quote after it.
 class LiteralReader {
@@ -105,7 +93,7 @@ class LiteralReader {
   bool HexEscape(int digits) {
     std::uint32_t value = 0;
     for (; digits > 0; --digits, ++next_) {
-      const int digit = HexValue(At(next_));
+      const int digit = codec::HexDigit(At(next_));
       if (digit < 0) return false;
       value = value * 16 + static_cast<std::uint32_t>(digit);
     }
@@ -120,14 +108,15 @@ class LiteralReader {
     bool any = false;
     for (;; ++next_) {
       const char16_t unit = At(next_);
-      const int digit = HexValue(unit);
+      const int digit = codec::HexDigit(unit);
       if (digit >= 0) {
         value = value * 16 + static_cast<std::uint32_t>(digit);
         if (value > 0x10FFFF) return false;
         any = true;
       } else if (unit == u'}' && any) {
         ++next_;
-        AppendCodePoint(value_, value);
+        // The engine keeps strings as 16-bit units: past U+FFFF a pair.
+        codec::AppendUtf16(value_, value);
         return true;
       } else {
         return false;
@@ -168,14 +157,14 @@ std::u16string ScriptEscape(std::u16string_view units) {
         unit == u'+' || unit == u'-' || unit == u'.' || unit == u'/') {
       out += unit;
     } else if (unit < 0x100) {
-      out += {u'%', kHexDigits[unit >> 4], kHexDigits[unit & 0xF]};
+      out += {u'%', Digit(unit >> 4), Digit(unit & 0xF)};
     } else {
       out += {u'%',
               u'u',
-              kHexDigits[unit >> 12],
-              kHexDigits[(unit >> 8) & 0xF],
-              kHexDigits[(unit >> 4) & 0xF],
-              kHexDigits[unit & 0xF]};
+              Digit(unit >> 12),
+              Digit((unit >> 8) & 0xF),
+              Digit((unit >> 4) & 0xF),
+              Digit(unit & 0xF)};
     }
   }
   return out;
@@ -187,7 +176,7 @@ std::u16string ScriptUnescape(std::u16string_view units) {
   const auto hex = [units](std::size_t from, int count) {
     int value = 0;
     for (std::size_t k = from; count > 0; --count, ++k) {
-      const int digit = k < units.size() ? HexValue(units[k]) : -1;
+      const int digit = k < units.size() ? codec::HexDigit(units[k]) : -1;
       if (digit < 0) return -1;
       value = value * 16 + digit;
     }

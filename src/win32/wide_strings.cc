@@ -1,6 +1,7 @@
 #include "win32/wide_strings.h"
 
-#include "codec/utf8.h"
+#include "codec/decoder.h"
+#include "codec/encoder.h"
 #include "platform/edge_encoding.h"
 
 namespace quillet::win32 {
@@ -13,9 +14,13 @@ std::u16string AsUnits(std::wstring_view wide) { return {wide.begin(), wide.end(
 
 }  // namespace
 
-std::wstring Wide(std::string_view utf8) { return AsWide(codec::Utf16FromUtf8(utf8)); }
+std::wstring Wide(std::string_view utf8) {
+  return AsWide(codec::DecoderFor(codec::Charset::kUtf8).Decode(utf8));
+}
 
-std::string Utf8(std::wstring_view wide) { return codec::Utf8FromUtf16(AsUnits(wide)); }
+std::string Utf8(std::wstring_view wide) {
+  return codec::EncoderFor(codec::Charset::kUtf8)->Encode(AsUnits(wide));
+}
 
 std::wstring WideFromGbk(const Text& gbk) { return AsWide(Utf16FromGbk(gbk)); }
 

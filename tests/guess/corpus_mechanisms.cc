@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "codec/decoder.h"
+#include "codec/encoder.h"
 #include "codec/utf16.h"
 #include "codec/utf8.h"
 #include "guess/corpus_encoders.h"
@@ -23,8 +25,12 @@ std::string Format(const char* format, unsigned value) {
   return buffer;
 }
 
-std::u16string Units(const std::string& utf8) { return codec::Utf16FromUtf8(utf8); }
-std::string Utf8(const std::u16string& units) { return codec::Utf8FromUtf16(units); }
+std::u16string Units(const std::string& utf8) {
+  return codec::DecoderFor(codec::Charset::kUtf8).Decode(utf8);
+}
+std::string Utf8(const std::u16string& units) {
+  return codec::EncoderFor(codec::Charset::kUtf8)->Encode(units);
+}
 
 // The bytes of a text in a code page, when it holds every character; else empty.
 std::string EncodedIn(const char* code_page, const std::string& text) {
@@ -350,7 +356,7 @@ std::vector<Encoder> MechanismEncoders() {
       {"utf8_as_1251", Utf8As1251, false},
       {"gbk_as_big5", GbkAsBig5, false},
       {"gbk_as_cp437", GbkAsCp437, false},
-      {"utf8_bom_as_gbk", Utf8BomAsGbk, false},
+      {"mojibake_bom", Utf8BomAsGbk, false},
       {"western_utf8_url", WesternUtf8Url, false},
       {"rot13", Rot13, false},
       {"zero_width", ZeroWidth, false},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "codec/decoder.h"
 #include "codec/utf16.h"
 #include "codec/utf8.h"
 
@@ -107,7 +108,8 @@ RunFindings FindingsOfRun(const GuessContext& context, const std::string& typed,
     findings.candidates = GuessOriginal(context, typed);
     guess = GuessSummary(findings.candidates);
   }
-  const std::string lost = LossSummary(FindGbkLoss(codec::Utf16FromUtf8(typed), kMostNamed));
+  const std::string lost =
+      LossSummary(FindGbkLoss(codec::DecoderFor(codec::Charset::kUtf8).Decode(typed), kMostNamed));
   findings.status = lost.empty() ? guess : lost + "；" + guess;
   return findings;
 }
