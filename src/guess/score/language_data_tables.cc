@@ -147,36 +147,41 @@ bool ExpandEnglish(std::string_view section, LanguageTables& t) {
       size > count * (kLongest + 1) || size >= UINT32_MAX) {
     return false;
   }
-  const std::string_view in = reader.Rest();
+  const std::string_view rest = reader.Rest();
+  const char* in = rest.data();
+  const char* const in_end = in + rest.size();
   t.english_text.resize(size);
   t.english_offsets.resize(count + 1);
-  char* const out = t.english_text.data();
-  std::size_t i = 0, at = 0, previous = 0, previous_size = 0;
+  char* const text = t.english_text.data();
+  char* const text_end = text + size;
+  char* word = text;
+  const char* previous = text;
+  std::size_t previous_size = 0;
   for (std::size_t w = 0; w < count; ++w) {
-    if (i == in.size()) return false;
-    const std::size_t drop = static_cast<unsigned char>(in[i++]);
-    std::size_t end = i;
-    while (end < in.size() && in[end] != '\n') ++end;
-    const std::size_t added = end - i;
-    if (drop > previous_size || end == in.size() || added == 0) return false;
+    if (in == in_end) return false;
+    const std::size_t drop = static_cast<unsigned char>(*in++);
+    if (drop > previous_size) return false;
     const std::size_t keep = previous_size - drop;
-    const std::size_t word_size = keep + added;
-    if (word_size > kLongest || size - at < word_size + 1 ||
-        (drop > 0 &&
-         static_cast<unsigned char>(in[i]) <= static_cast<unsigned char>(out[previous + keep]))) {
+    if (static_cast<std::size_t>(text_end - word) <= keep) return false;
+    std::copy_n(previous, keep, word);
+    // What follows, with its line feed, within the longest word and the text.
+    char* const limit = word + std::min<std::size_t>(kLongest + 1, text_end - word);
+    char* at = word + keep;
+    do {
+      if (in == in_end || at == limit) return false;
+    } while ((*at++ = *in++) != '\n');
+    const std::size_t word_size = static_cast<std::size_t>(at - word) - 1;
+    if (word_size == keep || (drop > 0 && static_cast<unsigned char>(word[keep]) <=
+                                              static_cast<unsigned char>(previous[keep]))) {
       return false;
     }
-    std::copy_n(out + previous, keep, out + at);
-    std::copy_n(in.data() + i, added, out + at + keep);
-    out[at + word_size] = '\n';
-    t.english_offsets[w] = static_cast<std::uint32_t>(at);
-    previous = at;
+    t.english_offsets[w] = static_cast<std::uint32_t>(word - text);
+    previous = word;
     previous_size = word_size;
-    at += word_size + 1;
-    i = end + 1;
+    word = at;
   }
-  t.english_offsets[count] = static_cast<std::uint32_t>(at);
-  return at == size && i == in.size();
+  t.english_offsets[count] = static_cast<std::uint32_t>(word - text);
+  return word == text_end && in == in_end;
 }
 
 }  // namespace
