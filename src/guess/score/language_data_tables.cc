@@ -92,7 +92,8 @@ bool ExpandPairs(const LanguageSections& s, std::span<const char16_t> ranked, La
         count > ranked.size() || count > kept.size() - next.size()) {
       return false;
     }
-    groups.push_back({ranked[static_cast<std::size_t>(previous)], next.size(), count});
+    groups.push_back(
+        {ranked[static_cast<std::size_t>(previous)], next.size(), static_cast<std::size_t>(count)});
     for (std::int64_t follower = -1; count > 0; --count) {
       if (!follower_reader.Next(follower, ranked.size())) return false;
       next.push_back(ranked[static_cast<std::size_t>(follower)]);
