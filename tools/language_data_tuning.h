@@ -18,8 +18,8 @@ inline constexpr double kCharacterStep = 1.0 / 4;
 inline constexpr double kPairStep = 1.0 / 2;
 // A pair used less often than this in a million characters of the word list is left out. 2
 // keeps 29% of the pairs (319 KB), 5 keeps 8% (262 KB), both at 96.8% and held out at 95.7 to
-// 95.8%; 7 costs the corpus 0.2 points (253 KB), 9 half a point and the slice, and no pairs at
-// all (236 KB) 1.3 points.
+// 95.8%; 7 costs the corpus 0.2 points (253 KB), 9 0.5 points and the slice, and no pairs at
+// all (236 KB) 1.4 points.
 inline constexpr double kLeastPairsPerMillion = 5;
 
 }  // namespace quillet::language_data_tuning
