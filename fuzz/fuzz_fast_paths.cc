@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "codec/dbcs_table.h"
+#include "codec/decoder.h"
+#include "codec/encoder.h"
 #include "codec/script_mapping.h"
 #include "codec/utf16.h"
-#include "codec/utf8.h"
 #include "icu_reference.h"
 #include "reference/transforms_reference.h"
 #include "transforms/base64_decode.h"
@@ -21,32 +22,6 @@ namespace {
 
 namespace codec = quillet::codec;
 namespace icu = quillet::icu_reference;
-
-// The codec's conversions of one code page, as the services call them.
-struct Conversions {
-  std::u16string Decode(std::string_view bytes) const {
-    return table != nullptr ? table->Decode(bytes) : codec::Utf16FromUtf8(bytes);
-  }
-  std::size_t DecodedLength(std::string_view bytes) const {
-    return table != nullptr ? table->DecodedLength(bytes) : codec::Utf16LengthOfUtf8(bytes);
-  }
-  codec::Converted DecodeInto(std::string_view bytes, unsigned char* wide, std::size_t room) const {
-    return table != nullptr ? table->DecodeInto(bytes, wide, room)
-                            : codec::DecodeUtf8Into(bytes, wide, room);
-  }
-  std::string Encode(std::u16string_view units) const {
-    return table != nullptr ? table->Encode(units, '?') : codec::Utf8FromUtf16(units);
-  }
-  std::size_t EncodedLength(std::u16string_view units) const {
-    return table != nullptr ? table->EncodedLength(units) : codec::Utf8LengthOfUtf16(units);
-  }
-  codec::Converted EncodeInto(std::u16string_view units, char* out, std::size_t room) const {
-    return table != nullptr ? table->EncodeInto(units, '?', out, room)
-                            : codec::EncodeUtf8Into(units, out, room);
-  }
-  std::uint32_t code_page;
-  const codec::DbcsTable* table;
-};
 
 void Check(bool same) {
   if (!same) __builtin_trap();
@@ -68,37 +43,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(quillet::Rc4Decrypt(fast, key) == quillet::reference::Rc4Decrypt(slow, key) &&
         fast == slow);
 
-  for (const Conversions& c : {Conversions{936, &codec::kGbkTable},
-                               Conversions{950, &codec::kBig5Table}, Conversions{65001, nullptr}}) {
-    const std::u16string units = c.Decode(bytes);
-    Check(units == icu::ConverterDecode(c.code_page, bytes));
-    Check(c.DecodedLength(bytes) == units.size());
-    if (c.table != nullptr) Check(c.table->DecodeToUtf8(bytes) == codec::Utf8FromUtf16(units));
+  // Each code page's conversions, as the services call them.
+  for (const auto& [code_page, charset] :
+       {std::pair{936u, codec::Charset::kGbk}, std::pair{950u, codec::Charset::kBig5},
+        std::pair{65001u, codec::Charset::kUtf8}}) {
+    const codec::Decoder decoder = codec::DecoderFor(charset);
+    const codec::Encoder encoder = *codec::EncoderFor(charset);
+    const std::u16string units = decoder.Decode(bytes);
+    Check(units == icu::ConverterDecode(code_page, bytes));
+    Check(decoder.DecodedLength(bytes) == units.size());
+    Check(decoder.DecodeToUtf8(bytes) == codec::EncoderFor(codec::Charset::kUtf8)->Encode(units));
     // The bytes as UTF-16 too, surrogates and all.
-    const std::u16string raw = codec::UnitsOfWideBytes(bytes);
-    const std::string encoded = c.Encode(raw);
-    Check(encoded == icu::ConverterEncode(c.code_page, raw, '?'));
-    Check(c.EncodedLength(raw) == encoded.size());
+    const std::u16string raw = codec::DecoderFor(codec::Charset::kUtf16Le).Decode(bytes);
+    const std::string encoded = encoder.Encode(raw);
+    Check(encoded == icu::ConverterEncode(code_page, raw, '?'));
+    Check(encoder.EncodedLength(raw) == encoded.size());
 
     // Straight into a buffer: with room for all of it, the same; with less, its start.
     const std::size_t room = size == 0 ? 0 : data[0] % (units.size() + 1);
     std::string wide(2 * units.size(), '\0');
     auto* wide_bytes = reinterpret_cast<unsigned char*>(wide.data());
-    const codec::Converted all = c.DecodeInto(bytes, wide_bytes, units.size());
-    Check(all.read == bytes.size() && codec::UnitsOfWideBytes(wide) == units);
-    const codec::Converted part = c.DecodeInto(bytes, wide_bytes, room);
+    const codec::Converted all = decoder.DecodeInto(bytes, wide_bytes, units.size());
+    Check(all.read == bytes.size() && codec::UnpackUnits(wide_bytes, units.size()) == units);
+    const codec::Converted part = decoder.DecodeInto(bytes, wide_bytes, room);
     Check((part.read == bytes.size()) == (room == units.size()) &&
-          codec::UnitsOfWideBytes(wide.substr(0, 2 * part.written)) ==
-              units.substr(0, part.written));
+          codec::UnpackUnits(wide_bytes, part.written) == units.substr(0, part.written));
     std::string out(encoded.size(), '\0');
-    const codec::Converted whole = c.EncodeInto(raw, out.data(), out.size());
+    const codec::Converted whole = encoder.EncodeInto(raw, '?', out.data(), out.size());
     Check(whole.read == raw.size() && out == encoded);
     const std::size_t short_room = size == 0 ? 0 : data[size - 1] % (encoded.size() + 1);
-    const codec::Converted cut = c.EncodeInto(raw, out.data(), short_room);
+    const codec::Converted cut = encoder.EncodeInto(raw, '?', out.data(), short_room);
     Check((cut.read == raw.size()) == (short_room == encoded.size()) &&
           out.compare(0, cut.written, encoded, 0, cut.written) == 0);
   }
-  const std::u16string gbk = codec::kGbkTable.Decode(bytes);
+  // GB18030, read through GBK's table and its differences.
+  Check(codec::DecoderFor(codec::Charset::kGb18030).Decode(bytes) ==
+        icu::ConverterDecodeNamed("gb18030", bytes));
+  const std::u16string gbk = codec::DecoderFor(codec::Charset::kGbk).Decode(bytes);
   Check(codec::kSimplifiedToTraditional.Apply(gbk) == icu::Transliterate(gbk, true));
   Check(codec::kTraditionalToSimplified.Apply(gbk) == icu::Transliterate(gbk, false));
   return 0;

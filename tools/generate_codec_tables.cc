@@ -61,7 +61,8 @@ void WriteFile(const std::string& path, const std::string& text) {
   if (!file) Fail("cannot write " + path);
 }
 
-// The converter's view of every pair and every unit, in the shape of the codec's DbcsData.
+// The converter's view of every pair and every unit, in the shape of the codec's
+// DoubleByteTable.
 struct Dbcs {
   std::vector<std::uint16_t> single = std::vector<std::uint16_t>(256, 0);
   std::vector<std::uint8_t> row = std::vector<std::uint8_t>(256, 0);
@@ -181,7 +182,7 @@ std::string DbcsSource(std::uint32_t code_page, const char* table_name) {
   std::ostringstream out;
   out << Header(std::string("code page ") + std::to_string(code_page) + ", ICU's converter " +
                 icu::ConverterName(code_page));
-  out << "#include \"codec/dbcs_table.h\"\n\nnamespace quillet::codec {\nnamespace {\n\n";
+  out << "#include \"codec/families/double_byte.h\"\n\nnamespace quillet::codec {\nnamespace {\n\n";
   WriteArray(out, "char16_t", "kSingle", dbcs.single, 4);
   WriteArray(out, "std::uint8_t", "kRow", dbcs.row, 2);
   WriteArray(out, "char16_t", "kPairs", dbcs.pairs, 4);
@@ -196,18 +197,43 @@ std::string DbcsSource(std::uint32_t code_page, const char* table_name) {
       pair_units[unit >> 5] |= std::uint32_t{1} << (unit & 31);
   }
   WriteArray(out, "std::uint32_t", "kPairUnits", pair_units, 8);
-  out << "}  // namespace\n\nconstexpr DbcsTable " << table_name
-      << "(DbcsData{kSingle, kRow, kPairs, kPage, kCodes, kPairUnits});\n\n"
+  out << "}  // namespace\n\nconstexpr DoubleByteTable " << table_name
+      << "{kSingle, kRow, kPairs, kPage, kCodes, kPairUnits};\n\n"
          "}  // namespace quillet::codec\n";
   return out.str();
 }
 
-// GB18030: its one- and two-byte part read as a double-byte code page's, and its four-byte
-// sequences of the Basic Multilingual Plane (81 30 81 30 to 84 31 A4 39) as runs of
-// consecutive code points, each where its index begins.
+// GB18030: where its one- and two-byte part reads otherwise than GBK's, and its four-byte
+// sequences of the Basic Multilingual Plane (81 30 81 30 to 84 31 A4 39) as runs of consecutive
+// code points, each where its index begins. The decoder reads through GBK's table and looks a
+// difference up only where GBK reads a byte on its own or a pair as a character of the Private
+// Use Area, so every difference must be one of those.
 std::string Gb18030Source() {
-  Dbcs dbcs;
-  ReadPairs("gb18030", dbcs);
+  Dbcs gbk, gb18030;
+  ReadPairs(icu::ConverterName(936), gbk);
+  ReadPairs("gb18030", gb18030);
+  const auto is_digit = [](std::size_t b) { return b >= 0x30 && b <= 0x39; };
+  const auto is_lead = [](std::size_t b) { return b >= 0x81 && b <= 0xFE; };
+  std::vector<std::pair<std::uint16_t, std::uint16_t>> differences;  // code, unit
+  for (std::size_t byte = 0x80; byte < 256; ++byte) {
+    if (gbk.single[byte] != gb18030.single[byte]) {
+      differences.emplace_back(byte, gb18030.single[byte]);
+    }
+  }
+  for (std::size_t lead = 0x80; lead < 256; ++lead) {
+    for (std::size_t trail = 0; trail < 256; ++trail) {
+      if (is_lead(lead) && is_digit(trail)) continue;  // the start of four bytes, read apart
+      const std::uint16_t was = gbk.pairs[gbk.row[lead] * 256 + trail];
+      const std::uint16_t is = gb18030.pairs[gb18030.row[lead] * 256 + trail];
+      if (was == is) continue;
+      if (is == 0) Fail("GB18030 reads apart a pair GBK reads together");
+      if (was != 0 && (was < 0xE000 || was > 0xF8FF)) {
+        Fail("GB18030 reads otherwise a pair GBK reads as a character past the Private Use Area");
+      }
+      differences.emplace_back(lead << 8 | trail, is);
+    }
+  }
+  std::sort(differences.begin(), differences.end());
   std::vector<std::uint32_t> runs;  // index, code point; pairs
   constexpr std::uint32_t kBmpSequences = 39420;
   for (std::uint32_t index = 0; index < kBmpSequences; ++index) {
@@ -224,20 +250,25 @@ std::string Gb18030Source() {
   }
   std::ostringstream out;
   out << Header(
-      "GB18030's one-, two- and four-byte sequences of the Basic Multilingual Plane, "
-      "ICU's converter gb18030");
-  out << "#include \"codec/gb18030.h\"\n\nnamespace quillet::codec {\nnamespace {\n\n";
-  WriteArray(out, "char16_t", "kSingle", dbcs.single, 4);
-  WriteArray(out, "std::uint8_t", "kRow", dbcs.row, 2);
-  WriteArray(out, "char16_t", "kPairs", dbcs.pairs, 4);
-  out << "constexpr std::uint32_t kRanges[" << runs.size() / 2 << "][2] = {";
+      "where GB18030 reads one and two bytes otherwise than GBK, and its four-byte sequences of "
+      "the Basic Multilingual Plane, ICU's converter gb18030");
+  out << "#include \"codec/families/gb18030.h\"\n\nnamespace quillet::codec {\nnamespace {\n\n";
+  out << "constexpr Gb18030Difference kDifferences[" << differences.size() << "] = {";
+  for (std::size_t i = 0; i < differences.size(); ++i) {
+    char entry[32];
+    std::snprintf(entry, sizeof entry, "{0x%04X, 0x%04X},",
+                  static_cast<unsigned>(differences[i].first),
+                  static_cast<unsigned>(differences[i].second));
+    out << (i % kPerLine == 0 ? "\n    " : " ") << entry;
+  }
+  out << "\n};\n\nconstexpr std::uint32_t kRanges[" << runs.size() / 2 << "][2] = {";
   for (std::size_t i = 0; i < runs.size(); i += 2) {
     char entry[32];
     std::snprintf(entry, sizeof entry, "{%u, 0x%04X},", runs[i], runs[i + 1]);
     out << (i % 256 == 0 ? "\n    " : " ") << entry;
   }
-  out << "\n};\n\n}  // namespace\n\nconstexpr Gb18030Decoder kGb18030(\n"
-         "    Gb18030Data{kSingle, kRow, kPairs, kRanges, std::size(kRanges)});\n\n"
+  out << "\n};\n\n}  // namespace\n\nconstexpr Gb18030Data kGb18030Data{\n"
+         "    kDifferences, std::size(kDifferences), kRanges, std::size(kRanges)};\n\n"
          "}  // namespace quillet::codec\n";
   return out.str();
 }
@@ -249,7 +280,7 @@ std::string Windows1252Source() {
   if (units.size() != 256) Fail("windows-1252 does not read a unit per byte");
   std::ostringstream out;
   out << Header("Windows-1252, ICU's converter windows-1252");
-  out << "#include \"codec/windows1252.h\"\n\nnamespace quillet::codec {\n\n";
+  out << "#include \"codec/families/windows1252.h\"\n\nnamespace quillet::codec {\n\n";
   std::vector<std::uint16_t> values(units.begin(), units.end());
   std::ostringstream array;
   WriteArray(array, "char16_t", "kWindows1252", values, 4);

@@ -113,7 +113,8 @@ bool FoldedCharacters(std::string_view utf8, const std::vector<char16_t>& fold,
   for (std::size_t at = 0; at < utf8.size();) {
     const std::size_t start = at;
     const char32_t c = codec::NextUtf8(utf8, at);
-    if (c >= kCharacters || (c == 0xFFFD && utf8.substr(start, at - start) != "\xEF\xBF\xBD")) {
+    if (c >= kCharacters || (c == codec::kReplacementCharacter &&
+                             utf8.substr(start, at - start) != codec::kReplacementUtf8)) {
       return false;
     }
     characters.push_back(IsHanCharacter(c) ? fold[c] : 0);

@@ -12,9 +12,9 @@ namespace quillet {
 namespace {
 
 // UTF-8 as it stands, or written in GBK for --encoding=gbk (what GBK lacks as "?").
-void Write(std::FILE* stream, const std::string& utf8, Encoding encoding) {
+void Write(std::FILE* stream, const std::string& utf8, codec::Charset encoding) {
   const std::string bytes =
-      encoding == Encoding::kGbk ? std::string(GbkFromUtf8(utf8).View()) : utf8;
+      encoding == codec::Charset::kGbk ? std::string(GbkFromUtf8(utf8).View()) : utf8;
   std::fwrite(bytes.data(), 1, bytes.size(), stream);
 }
 
@@ -46,7 +46,7 @@ bool WriteGuess(const GuessContext& context, const GuessLimits& limits, std::str
                 const Options& options, bool one_of_lines, std::FILE* output, std::FILE* errors) {
   // The text as the person gave it: UTF-8 (ill-formed bytes as U+FFFD), or GBK read as GBK.
   std::string text =
-      options.encoding == Encoding::kGbk ? Utf8FromGbk(Text(bytes)) : codec::ValidUtf8(bytes);
+      options.encoding == codec::Charset::kGbk ? Utf8FromGbk(Text(bytes)) : codec::ValidUtf8(bytes);
   if (text.empty()) {
     if (options.json) {
       const std::string json = GuessJson(text, bytes, {});

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "cli/translate.h"
+#include "codec/decoder.h"
+#include "codec/encoder.h"
 #include "codec/utf16.h"
 #include "codec/utf8.h"
 #include "platform/edge_encoding.h"
@@ -28,7 +30,7 @@ std::string Named(const GbkLoss& loss) {
     codec::AppendUtf16(unit, codec::IsSurrogate(c) ? codec::kReplacementCharacter : c);
     char code[16];
     std::snprintf(code, sizeof code, " U+%04X", static_cast<unsigned>(c));
-    named += codec::Utf8FromUtf16(unit) + code;
+    named += codec::EncoderFor(codec::Charset::kUtf8)->Encode(unit) + code;
   }
   if (loss.more_distinct) named += " ...";
   return named;
@@ -41,7 +43,8 @@ bool InputNotices::NoteLostCharacters(std::string_view utf8, const Text& gbk, st
   // Nothing lost costs no more than counting.
   if (QuestionMarks(gbk.View()) == QuestionMarks(utf8)) return false;
   if (!codec::IsValidUtf8(utf8)) return true;
-  const GbkLoss loss = FindGbkLoss(codec::Utf16FromUtf8(utf8), kMostNamed);
+  const GbkLoss loss =
+      FindGbkLoss(codec::DecoderFor(codec::Charset::kUtf8).Decode(utf8), kMostNamed);
   const std::string lost =
       FormatMessage(TrN("%zu character that GBK lacks became \"?\": %s",
                         "%zu characters that GBK lacks became \"?\": %s", loss.count),

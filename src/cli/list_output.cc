@@ -31,7 +31,7 @@ std::string Json() {
 // into UTF-8.
 std::string PlainList(const Options& options) {
   const auto shown = [&options](const Text& text) {
-    return options.encoding == Encoding::kGbk ? std::string(text.View()) : Utf8FromGbk(text);
+    return options.encoding == codec::Charset::kGbk ? std::string(text.View()) : Utf8FromGbk(text);
   };
   std::string list = std::string(Tr("The report's rows (--rows):")) + "\n";
   for (const ReportRow& row : StandardReportRows()) {

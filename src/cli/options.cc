@@ -56,9 +56,9 @@ constexpr const char* kUsage = TrLater(
     "When the reader of the output goes away (as head does), the program stops quietly with\n"
     "status 141, as a program that a closed pipe ends.\n");
 
-std::optional<Encoding> EncodingNamed(std::string_view name) {
-  if (name == "utf-8" || name == "UTF-8" || name == "utf8") return Encoding::kUtf8;
-  if (name == "gbk" || name == "GBK") return Encoding::kGbk;
+std::optional<codec::Charset> EncodingNamed(std::string_view name) {
+  if (name == "utf-8" || name == "UTF-8" || name == "utf8") return codec::Charset::kUtf8;
+  if (name == "gbk" || name == "GBK") return codec::Charset::kGbk;
   return std::nullopt;
 }
 

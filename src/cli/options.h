@@ -7,14 +7,14 @@
 #include <variant>
 #include <vector>
 
-namespace quillet {
+#include "codec/charset.h"
 
-enum class Encoding { kUtf8, kGbk };
+namespace quillet {
 
 // What the command line of quillet-report asks for.
 struct Options {
-  Encoding encoding = Encoding::kUtf8;
-  std::optional<std::string> text;  // absent: read standard input
+  codec::Charset encoding = codec::Charset::kUtf8;  // of input and output: kUtf8 or kGbk
+  std::optional<std::string> text;                  // absent: read standard input
   bool json = false;
   bool lines = false;
   bool guess = false;

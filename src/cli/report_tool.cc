@@ -76,7 +76,7 @@ Outcome Report(const Run& run, std::string bytes, std::size_t line, Streams stre
   }
   Outcome outcome;
   Text source;
-  if (options.encoding == Encoding::kGbk) {
+  if (options.encoding == codec::Charset::kGbk) {
     source = Text(std::move(bytes));
   } else {
     source = GbkFromUtf8(bytes);
@@ -305,9 +305,9 @@ int RunReportTool(std::span<const std::string_view> arguments, std::FILE* input,
     return std::fflush(output) != 0 ? OutputFailed(errors) : 0;
   }
   // The key is given as the text is, and becomes GBK the same way.
-  const Text key = !options.key                         ? Text()
-                   : options.encoding == Encoding::kGbk ? Text(*options.key)
-                                                        : GbkFromUtf8(*options.key);
+  const Text key = !options.key                               ? Text()
+                   : options.encoding == codec::Charset::kGbk ? Text(*options.key)
+                                                              : GbkFromUtf8(*options.key);
   std::optional<GuessContext> guess;
   if (options.guess) {
     std::variant<GuessContext, std::string> loaded = load_guess_context();

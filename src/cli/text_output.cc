@@ -23,7 +23,7 @@ void TextReportSink::ShowMessageBox(const Text& text, const Text& /*title*/) {
 }
 
 void TextReportSink::Write(const Text& text, std::FILE* stream) const {
-  if (encoding_ == Encoding::kGbk) {
+  if (encoding_ == codec::Charset::kGbk) {
     std::fwrite(text.View().data(), 1, text.View().size(), stream);
   } else {
     const std::string utf8 = Utf8FromGbk(text);

@@ -11,7 +11,7 @@ namespace quillet {
 // as GBK and written as UTF-8.
 class TextReportSink : public ReportSink {
  public:
-  TextReportSink(Encoding encoding, std::FILE* output, std::FILE* errors)
+  TextReportSink(codec::Charset encoding, std::FILE* output, std::FILE* errors)
       : encoding_(encoding), output_(output), errors_(errors) {}
 
   bool ShowedMessage() const { return showed_message_; }
@@ -23,7 +23,7 @@ class TextReportSink : public ReportSink {
  private:
   void Write(const Text& text, std::FILE* stream) const;
 
-  Encoding encoding_;
+  codec::Charset encoding_;
   std::FILE* output_;
   std::FILE* errors_;
   bool showed_message_ = false;

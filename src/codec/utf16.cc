@@ -25,23 +25,4 @@ std::u16string UnpackUnits(const unsigned char* bytes, std::size_t unit_count) {
   return units;
 }
 
-std::string WideBytes(std::u16string_view units) {
-  std::string bytes(2 * units.size(), '\0');
-  PackUnits(units, reinterpret_cast<unsigned char*>(bytes.data()));
-  return bytes;
-}
-
-std::u16string UnitsOfWideBytes(std::string_view bytes) {
-  return UnpackUnits(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size() / 2);
-}
-
-std::u16string UnitsOfBigEndianBytes(std::string_view bytes) {
-  std::u16string units(bytes.size() / 2, u'\0');
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) << 8 |
-                                     static_cast<unsigned char>(bytes[2 * i + 1]));
-  }
-  return units;
-}
-
 }  // namespace quillet::codec

@@ -1,7 +1,8 @@
 #pragma once
 
 // UTF-16: surrogates, code points, and the units held as bytes low byte first, as the code-page
-// services and the report's UTF-16 rows hold them.
+// services and the report's UTF-16 rows hold them. Bytes of UTF-16 read as text are the
+// decoder's (DecoderFor(Charset::kUtf16Le)).
 
 #include <bit>
 #include <cstddef>
@@ -10,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-namespace quillet::codec {
+#include "codec/replacement.h"
 
-inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+namespace quillet::codec {
 
 constexpr bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 constexpr bool IsLeadSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -28,25 +29,35 @@ constexpr char32_t NextCodePoint(std::u16string_view units, std::size_t& at) {
   return c;
 }
 
+// How many units the character at units[k] takes: two for a surrogate pair.
+constexpr std::size_t CharacterUnits(std::u16string_view units, std::size_t k) {
+  return IsLeadSurrogate(units[k]) && k + 1 < units.size() && IsTrailSurrogate(units[k + 1]) ? 2
+                                                                                             : 1;
+}
+
+// The surrogate pair of a code point past U+FFFF (and not past U+10FFFF).
+constexpr char16_t LeadSurrogateOf(char32_t c) {
+  return static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+}
+constexpr char16_t TrailSurrogateOf(char32_t c) {
+  return static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+}
+
 // A code point past U+FFFF as its surrogate pair; one above U+10FFFF as U+FFFD.
 inline void AppendUtf16(std::u16string& units, char32_t c) {
   if (c < 0x10000) {
     units += static_cast<char16_t>(c);
   } else if (c <= 0x10FFFF) {
-    units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-    units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    units += LeadSurrogateOf(c);
+    units += TrailSurrogateOf(c);
   } else {
     units += static_cast<char16_t>(kReplacementCharacter);
   }
 }
 
-// Units to bytes, each low byte first, and back; an odd last byte is never read.
+// Units to bytes, each low byte first, and back.
 void PackUnits(std::u16string_view units, unsigned char* bytes);
 std::u16string UnpackUnits(const unsigned char* bytes, std::size_t unit_count);
-std::string WideBytes(std::u16string_view units);
-std::u16string UnitsOfWideBytes(std::string_view bytes);
-// Bytes of UTF-16 with each unit high byte first (UTF-16BE); an odd last byte is never read.
-std::u16string UnitsOfBigEndianBytes(std::string_view bytes);
 
 // One unit at wide[index], low byte first.
 inline void StoreUnit(unsigned char* wide, std::size_t index, char16_t unit) {
@@ -57,16 +68,5 @@ inline void StoreUnit(unsigned char* wide, std::size_t index, char16_t unit) {
     wide[2 * index + 1] = static_cast<unsigned char>(unit >> 8);
   }
 }
-
-// Where a decoder puts the unit it made at an index: as char16_t, or as bytes low byte first,
-// the two ways decoding delivers.
-struct UnitSink {
-  char16_t* units;
-  void operator()(std::size_t at, char16_t unit) const { units[at] = unit; }
-};
-struct ByteSink {
-  unsigned char* wide;
-  void operator()(std::size_t at, char16_t unit) const { StoreUnit(wide, at, unit); }
-};
 
 }  // namespace quillet::codec

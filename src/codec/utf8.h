@@ -1,20 +1,17 @@
 #pragma once
 
-// UTF-8, one implementation for everything that reads or writes it. Decoding replaces each
-// maximal ill-formed part of a sequence with one U+FFFD, as Unicode recommends; encoding writes
-// an unpaired surrogate as U+FFFD.
+// UTF-8, the programs' own text: a character read, a character written, a text checked. Each
+// maximal ill-formed part of a sequence reads as one U+FFFD, as Unicode recommends. Whole texts
+// to UTF-16 and back are the UTF-8 decoder's and encoder's (decoder.h, encoder.h), built on
+// these.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace quillet::codec {
+#include "codec/replacement.h"
 
-// How far a conversion into a caller's buffer got: what it wrote and what it read.
-struct Converted {
-  std::size_t written;
-  std::size_t read;
-};
+namespace quillet::codec {
 
 // The code point of the sequence at bytes[at], which must be inside; at moves past it, or past
 // the maximal ill-formed part, which gives U+FFFD. Inline: the decoders' inner loops call it.
@@ -43,27 +40,16 @@ inline char32_t NextUtf8(std::string_view bytes, std::size_t& at) {
     if (lead == 0xF0) low = 0x90;
     if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
   } else {
-    return 0xFFFD;
+    return kReplacementCharacter;
   }
   for (unsigned k = 0; k < needed; ++k) {
-    if (at >= n || p[at] < low || p[at] > high) return 0xFFFD;
+    if (at >= n || p[at] < low || p[at] > high) return kReplacementCharacter;
     c = c << 6 | (p[at++] & 0x3F);
     low = 0x80;
     high = 0xBF;
   }
   return c;
 }
-
-// Bytes to UTF-16: the units it gives, or the units low byte first into wide, whole characters
-// within capacity units.
-std::size_t Utf16LengthOfUtf8(std::string_view bytes);
-Converted DecodeUtf8Into(std::string_view bytes, unsigned char* wide, std::size_t capacity);
-std::u16string Utf16FromUtf8(std::string_view bytes);
-
-// UTF-16 to bytes: the bytes it gives, or the bytes into out, whole characters within capacity.
-std::size_t Utf8LengthOfUtf16(std::u16string_view units);
-Converted EncodeUtf8Into(std::u16string_view units, char* out, std::size_t capacity);
-std::string Utf8FromUtf16(std::u16string_view units);
 
 // The bytes of c (at most U+10FFFF) as they stand, a surrogate too (three bytes), so that CESU-8
 // can be built on it.

@@ -7,29 +7,16 @@
 #include <string_view>
 
 #include "codec/composition.h"
-#include "codec/dbcs_table.h"
+#include "codec/decoder.h"
+#include "codec/encoder.h"
 #include "codec/script_mapping.h"
 #include "codec/utf16.h"
-#include "codec/utf8.h"
 
 namespace quillet::codepage {
 namespace {
 
+using codec::Charset;
 using codec::Converted;
-using codec::kBig5Table;
-using codec::kGbkTable;
-
-const codec::DbcsTable* TableFor(std::uint32_t code_page) {
-  switch (code_page) {
-    case kCpAcp:
-    case kCpGbk:
-      return &kGbkTable;
-    case kCpBig5:
-      return &kBig5Table;
-    default:
-      return nullptr;  // UTF-8
-  }
-}
 
 // The input bytes a call converts: up to and including the terminator for -1.
 std::string_view InputBytes(const char* input, int input_length) {
@@ -60,24 +47,21 @@ std::u16string_view InputUnits(const unsigned char* wide, int unit_count, std::u
   return copy;
 }
 
-// Whether the code page has a character, for the composite check.
-bool CanEncode(std::uint32_t code_page, char32_t c) {
-  if (const codec::DbcsTable* table = TableFor(code_page)) {
-    return c < 0x10000 && !codec::IsSurrogate(c) &&
-           table->Code(static_cast<char16_t>(c)) != codec::DbcsTable::kUnmappable;
-  }
-  return !codec::IsSurrogate(c);
-}
-
-Converted EncodeInto(std::uint32_t code_page, std::u16string_view units, char default_char,
-                     char* output, std::size_t capacity) {
-  if (const codec::DbcsTable* table = TableFor(code_page)) {
-    return table->EncodeInto(units, default_char, output, capacity);
-  }
-  return codec::EncodeUtf8Into(units, output, capacity);
-}
-
 }  // namespace
+
+std::optional<Charset> CharsetOfCodePage(std::uint32_t code_page) {
+  switch (code_page) {
+    case kCpAcp:
+    case kCpGbk:
+      return Charset::kGbk;
+    case kCpBig5:
+      return Charset::kBig5;
+    case kCpUtf8:
+      return Charset::kUtf8;
+    default:
+      return std::nullopt;
+  }
+}
 
 std::string MultiByteToWideString(std::uint32_t code_page, std::string_view input, int input_length,
                                   char fill) {
@@ -102,39 +86,33 @@ std::string WideToMultiByteString(std::uint32_t code_page, std::uint32_t flags,
 int MultiByteToWideChar(std::uint32_t code_page, std::uint32_t /*flags*/, const char* input,
                         int input_length, unsigned char* wide, int wide_capacity) {
   const std::string_view bytes = InputBytes(input, input_length);
-  if (!codec::IsKnownCodePage(code_page) || bytes.empty() || wide_capacity < 0) return 0;
-  const codec::DbcsTable* table = TableFor(code_page);
-  if (wide_capacity == 0) {
-    return static_cast<int>(table != nullptr ? table->DecodedLength(bytes)
-                                             : codec::Utf16LengthOfUtf8(bytes));
-  }
+  const std::optional<Charset> charset = CharsetOfCodePage(code_page);
+  if (!charset || bytes.empty() || wide_capacity < 0) return 0;
+  const codec::Decoder decoder = codec::DecoderFor(*charset);
+  if (wide_capacity == 0) return static_cast<int>(decoder.DecodedLength(bytes));
   if (wide == nullptr) return 0;
-  const auto capacity = static_cast<std::size_t>(wide_capacity);
-  const Converted done = table != nullptr ? table->DecodeInto(bytes, wide, capacity)
-                                          : codec::DecodeUtf8Into(bytes, wide, capacity);
+  const Converted done = decoder.DecodeInto(bytes, wide, static_cast<std::size_t>(wide_capacity));
   return done.read == bytes.size() ? static_cast<int>(done.written) : 0;
 }
 
 int WideCharToMultiByte(std::uint32_t code_page, std::uint32_t flags, const unsigned char* wide,
                         int unit_count, char* output, int capacity, const char* default_char) {
-  if (!codec::IsKnownCodePage(code_page) || capacity < 0) return 0;
+  const std::optional<Charset> charset = CharsetOfCodePage(code_page);
+  if (!charset || capacity < 0) return 0;
   std::u16string copy;
   std::u16string_view units = InputUnits(wide, unit_count, copy);
   if (units.empty()) return 0;
+  const codec::Encoder encoder = *codec::EncoderFor(*charset);  // each code page's is written
   if ((flags & kWcCompositeCheck) != 0 && codec::MayCompose(units)) {
     if (units.data() != copy.data()) copy = units;
-    codec::ComposePairs(copy, [code_page](char32_t c) { return CanEncode(code_page, c); });
+    codec::ComposePairs(copy, [&encoder](char32_t c) { return encoder.Has(c); });
     units = copy;
   }
   const char replacement = default_char != nullptr ? *default_char : '?';
-  if (capacity == 0) {
-    const codec::DbcsTable* table = TableFor(code_page);
-    return static_cast<int>(table != nullptr ? table->EncodedLength(units)
-                                             : codec::Utf8LengthOfUtf16(units));
-  }
+  if (capacity == 0) return static_cast<int>(encoder.EncodedLength(units));
   if (output == nullptr) return 0;
   const Converted done =
-      EncodeInto(code_page, units, replacement, output, static_cast<std::size_t>(capacity));
+      encoder.EncodeInto(units, replacement, output, static_cast<std::size_t>(capacity));
   return done.read == units.size() ? static_cast<int>(done.written) : 0;
 }
 
@@ -149,11 +127,12 @@ int LCMapStringA(std::uint32_t locale, std::uint32_t flags, const char* source, 
   if (bytes.empty()) return 0;
   const codec::ScriptMapping& mapping =
       to_traditional ? codec::kSimplifiedToTraditional : codec::kTraditionalToSimplified;
-  const std::u16string units = mapping.Apply(kGbkTable.Decode(bytes));
-  if (capacity == 0) return static_cast<int>(kGbkTable.EncodedLength(units));
+  const std::u16string units = mapping.Apply(codec::DecoderFor(Charset::kGbk).Decode(bytes));
+  const codec::Encoder gbk = *codec::EncoderFor(Charset::kGbk);
+  if (capacity == 0) return static_cast<int>(gbk.EncodedLength(units));
   if (destination == nullptr) return 0;
   const Converted done =
-      kGbkTable.EncodeInto(units, '?', destination, static_cast<std::size_t>(capacity));
+      gbk.EncodeInto(units, '?', destination, static_cast<std::size_t>(capacity));
   return done.read == units.size() ? static_cast<int>(done.written) : 0;
 }
 

@@ -9,17 +9,22 @@
 // UTF-16 is held as bytes, each unit low byte first; wide capacities and counts are in units.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "codec/code_pages.h"
+#include "codec/charset.h"
 
 namespace quillet::codepage {
 
-using codec::kCpAcp;
-using codec::kCpBig5;
-using codec::kCpGbk;
-using codec::kCpUtf8;
+// The code pages the services know, by the numbers Windows gives them.
+inline constexpr std::uint32_t kCpAcp = 0;  // the ANSI code page, which is GBK here
+inline constexpr std::uint32_t kCpGbk = 936;
+inline constexpr std::uint32_t kCpBig5 = 950;
+inline constexpr std::uint32_t kCpUtf8 = 65001;
+
+// The codec's charset of a code page; empty for one the services do not know.
+std::optional<codec::Charset> CharsetOfCodePage(std::uint32_t code_page);
 
 inline constexpr std::uint32_t kWcCompositeCheck = 0x200;
 

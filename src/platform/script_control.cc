@@ -34,7 +34,7 @@ std::u16string Utf16FromDuktape(std::string_view bytes) {
                : lead >= 0xC0 ? 2
                               : 0;
       if (length == 0 || i + static_cast<std::size_t>(length) > bytes.size()) {
-        units += u'\uFFFD';
+        units += static_cast<char16_t>(codec::kReplacementCharacter);
         ++i;
         continue;
       }
@@ -46,7 +46,7 @@ std::u16string Utf16FromDuktape(std::string_view bytes) {
         code_point = (code_point << 6) | (next & 0x3F);
       }
       if (malformed) {
-        units += u'\uFFFD';
+        units += static_cast<char16_t>(codec::kReplacementCharacter);
         ++i;
         continue;
       }

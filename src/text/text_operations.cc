@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "codec/hex_digits.h"
+
 namespace quillet {
 namespace {
 
@@ -59,12 +61,11 @@ Text TextFromCode(std::int32_t code) {
 }
 
 Text TextHexOf(std::int32_t value) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
   auto bits = static_cast<std::uint32_t>(value);
   char digits[8];
   int count = 0;
   do {
-    digits[count++] = kDigits[bits & 0xF];
+    digits[count++] = codec::kUpperHexDigits[bits & 0xF];
     bits >>= 4;
   } while (bits != 0);
   Text hex;

@@ -3,22 +3,20 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "codec/hex_digits.h"
+
 namespace quillet {
 namespace {
 
 constexpr char16_t kQuote = u'\'';
-constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
 
 bool IsLineTerminator(char16_t unit) {
   return unit == u'\n' || unit == u'\r' || unit == u'\u2028' || unit == u'\u2029';
 }
 
-// ASCII digits only: the engine reads a full-width digit as no digit.
-int HexValue(char16_t unit) {
-  if (unit >= u'0' && unit <= u'9') return unit - u'0';
-  if (unit >= u'a' && unit <= u'f') return unit - u'a' + 10;
-  if (unit >= u'A' && unit <= u'F') return unit - u'A' + 10;
-  return -1;
+// The upper-case digit of the low four bits of value, as escape writes it.
+char16_t Digit(unsigned value) {
+  return static_cast<char16_t>(codec::kUpperHexDigits[value & 0xF]);
 }
 
 // What \b, \f, \n, \r, \t and \v stand for; 0 for any other letter.
@@ -105,7 +103,7 @@ class LiteralReader {
   bool HexEscape(int digits) {
     std::uint32_t value = 0;
     for (; digits > 0; --digits, ++next_) {
-      const int digit = HexValue(At(next_));
+      const int digit = codec::HexDigit(At(next_));
       if (digit < 0) return false;
       value = value * 16 + static_cast<std::uint32_t>(digit);
     }
@@ -120,7 +118,7 @@ class LiteralReader {
     bool any = false;
     for (;; ++next_) {
       const char16_t unit = At(next_);
-      const int digit = HexValue(unit);
+      const int digit = codec::HexDigit(unit);
       if (digit >= 0) {
         value = value * 16 + static_cast<std::uint32_t>(digit);
         if (value > 0x10FFFF) return false;
@@ -168,14 +166,14 @@ std::u16string ScriptEscape(std::u16string_view units) {
         unit == u'+' || unit == u'-' || unit == u'.' || unit == u'/') {
       out += unit;
     } else if (unit < 0x100) {
-      out += {u'%', kHexDigits[unit >> 4], kHexDigits[unit & 0xF]};
+      out += {u'%', Digit(unit >> 4), Digit(unit & 0xF)};
     } else {
       out += {u'%',
               u'u',
-              kHexDigits[unit >> 12],
-              kHexDigits[(unit >> 8) & 0xF],
-              kHexDigits[(unit >> 4) & 0xF],
-              kHexDigits[unit & 0xF]};
+              Digit(unit >> 12),
+              Digit((unit >> 8) & 0xF),
+              Digit((unit >> 4) & 0xF),
+              Digit(unit & 0xF)};
     }
   }
   return out;
@@ -187,7 +185,7 @@ std::u16string ScriptUnescape(std::u16string_view units) {
   const auto hex = [units](std::size_t from, int count) {
     int value = 0;
     for (std::size_t k = from; count > 0; --count, ++k) {
-      const int digit = k < units.size() ? HexValue(units[k]) : -1;
+      const int digit = k < units.size() ? codec::HexDigit(units[k]) : -1;
       if (digit < 0) return -1;
       value = value * 16 + digit;
     }

@@ -12,22 +12,26 @@ using Arguments = std::vector<std::string_view>;
 TEST(OptionsTest, ReadsEachOptionInEitherSpellingAndTheText) {
   struct Case {
     Arguments arguments;
-    Encoding encoding;
+    codec::Charset encoding;
     std::optional<std::string> text;
     bool json;
     bool lines;
   };
   for (const Case& c : {
-           Case{{}, Encoding::kUtf8, std::nullopt, false, false},
-           Case{{"ab"}, Encoding::kUtf8, "ab", false, false},
-           Case{{"--encoding", "gbk", "ab"}, Encoding::kGbk, "ab", false, false},
-           Case{{"--encoding=GBK"}, Encoding::kGbk, std::nullopt, false, false},
-           Case{{"--encoding=gbk", "--encoding=utf8"}, Encoding::kUtf8, std::nullopt, false, false},
-           Case{{"--json", "--", "-x"}, Encoding::kUtf8, "-x", true, false},
-           Case{{"--", "--"}, Encoding::kUtf8, "--", false, false},
-           Case{{"-"}, Encoding::kUtf8, "-", false, false},
-           Case{{""}, Encoding::kUtf8, "", false, false},
-           Case{{"--lines", "--json"}, Encoding::kUtf8, std::nullopt, true, true},
+           Case{{}, codec::Charset::kUtf8, std::nullopt, false, false},
+           Case{{"ab"}, codec::Charset::kUtf8, "ab", false, false},
+           Case{{"--encoding", "gbk", "ab"}, codec::Charset::kGbk, "ab", false, false},
+           Case{{"--encoding=GBK"}, codec::Charset::kGbk, std::nullopt, false, false},
+           Case{{"--encoding=gbk", "--encoding=utf8"},
+                codec::Charset::kUtf8,
+                std::nullopt,
+                false,
+                false},
+           Case{{"--json", "--", "-x"}, codec::Charset::kUtf8, "-x", true, false},
+           Case{{"--", "--"}, codec::Charset::kUtf8, "--", false, false},
+           Case{{"-"}, codec::Charset::kUtf8, "-", false, false},
+           Case{{""}, codec::Charset::kUtf8, "", false, false},
+           Case{{"--lines", "--json"}, codec::Charset::kUtf8, std::nullopt, true, true},
        }) {
     const auto parsed = ParseOptions(c.arguments);
     ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);

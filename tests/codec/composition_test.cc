@@ -34,15 +34,45 @@ TEST(CompositionTest, EveryCombiningMarkAndEveryPairAsIcuHasThem) {
   EXPECT_GT(pairs, 900);
 }
 
+// Against a target that has every character but Å.
 TEST(CompositionTest, ComposesPairwiseWhereTheTargetHasTheCharacter) {
-  std::u16string text = u"e\u0301A\u030Ax\u0301\U0001F600";
-  ComposePairs(text, [](char32_t c) { return c != 0xC5; });  // a target without Å
-  EXPECT_EQ(text, u"\u00E9A\u030Ax\u0301\U0001F600");
-  std::u16string lone = u"\xD800\u0301";  // a lone surrogate is a base like any other
-  ComposePairs(lone, [](char32_t) { return true; });
-  EXPECT_EQ(lone, u"\xD800\u0301");
-  EXPECT_FALSE(MayCompose(u"中文abc"));
-  EXPECT_TRUE(MayCompose(u"e\u0301"));
+  struct Case {
+    std::u16string_view text;
+    std::u16string_view composed;
+  };
+  for (const Case& c : {
+           Case{u"e\u0301A\u030Ax\u0301\U0001F600", u"\u00E9A\u030Ax\u0301\U0001F600"},
+           Case{u"\xD800\u0301", u"\xD800\u0301"},  // a lone surrogate is a base like any other
+           Case{u"a\u0300", u"\u00E0"},
+           Case{u"\u1B05\u1B35", u"\u1B06"},
+           Case{u"\u304B\u3099", u"\u304C"},  // the kana's voicing marks
+           Case{u"\u306F\u309A", u"\u3071"},
+           Case{u"\u4E2D\u6587abc", u"\u4E2D\u6587abc"},
+       }) {
+    std::u16string text(c.text);
+    ComposePairs(text, [](char32_t composed) { return composed != 0xC5; });
+    EXPECT_EQ(text, c.composed);
+  }
+}
+
+// The marks that compose lie in two spans, which the quick check tests first: the marks at
+// their ends as well.
+TEST(CompositionTest, TheQuickCheckSeesEveryMarkAndSurrogate) {
+  struct Case {
+    std::u16string_view text;
+    bool may;
+  };
+  for (const Case& c : {
+           Case{u"x\u0300", true},  // the first span's first mark
+           Case{u"x\u1B35", true},  // and its last
+           Case{u"x\u3099", true},  // the second's, the kana's voicing marks
+           Case{u"x\u309A", true},
+           Case{u"x\U0001D165", true},  // a mark past the plane, as its pair
+           Case{u"x\xDC00", true}, Case{u"\u4E2D\u6587abc", false},
+           Case{u"x\u309B", false},  // the voicing marks that stand alone compose with nothing
+       }) {
+    EXPECT_EQ(MayCompose(c.text), c.may) << static_cast<unsigned>(c.text[1]);
+  }
 }
 
 }  // namespace

@@ -8,8 +8,9 @@
 #include <random>
 #include <string>
 
-#include "codec/dbcs_table.h"
-#include "codec/utf8.h"
+#include "codec/decoder.h"
+#include "codec/encoder.h"
+#include "codec/replacement.h"
 #include "icu_reference.h"
 #include "test_support.h"
 
@@ -20,14 +21,16 @@ void ExpectSameAsIcu(std::u16string_view text, bool to_traditional) {
   const ScriptMapping& mapping =
       to_traditional ? kSimplifiedToTraditional : kTraditionalToSimplified;
   ASSERT_EQ(mapping.Apply(text), icu_reference::Transliterate(text, to_traditional))
-      << Utf8FromUtf16(text);
+      << EncoderFor(Charset::kUtf8)->Encode(text);
 }
 
 std::u16string CorpusText() {
   std::u16string text;
   for (const char* file : {"sentences_hans", "sentences_hant", "paragraphs_hans", "words_hans"}) {
     std::ifstream in(std::string(QUILLET_GUESS_CORPUS_DIR) + "/" + file + ".txt");
-    for (std::string line; std::getline(in, line);) text += Utf16FromUtf8(line + "\n");
+    for (std::string line; std::getline(in, line);) {
+      text += DecoderFor(Charset::kUtf8).Decode(line + "\n");
+    }
   }
   return text;
 }
@@ -38,9 +41,10 @@ TEST(ScriptMappingTest, BothMappingsAgreeWithIcu) {
     std::u16string all;
     for (int lead = 0x81; lead <= 0xFE; ++lead) {
       for (int trail = 0x40; trail <= 0xFE; ++trail) {
-        const std::optional<char16_t> c =
-            kGbkTable.Pair(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
-        if (c && *c != 0xFFFD) all += *c;
+        const std::u16string c =
+            DecoderFor(Charset::kGbk)
+                .Decode(std::string{static_cast<char>(lead), static_cast<char>(trail)});
+        if (c.size() == 1 && c[0] != kReplacementCharacter) all += c;
       }
     }
     for (std::size_t k = 0; k < all.size(); k += 97)

@@ -9,7 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "codec/utf8.h"
+#include "codec/decoder.h"
+#include "codec/encoder.h"
 
 namespace quillet {
 
@@ -26,7 +27,7 @@ void ExpectCharacters(Decode decode, std::initializer_list<CharacterCase> cases)
     EXPECT_EQ(got.has_value(), c.expected.has_value()) << c.input;
     if (got && c.expected) {
       if constexpr (std::is_same_v<std::decay_t<decltype(*got)>, std::u16string>) {
-        EXPECT_EQ(codec::Utf8FromUtf16(*got), *c.expected) << c.input;
+        EXPECT_EQ(codec::EncoderFor(codec::Charset::kUtf8)->Encode(*got), *c.expected) << c.input;
       } else {
         EXPECT_EQ(*got, *c.expected) << c.input;
       }
@@ -35,6 +36,8 @@ void ExpectCharacters(Decode decode, std::initializer_list<CharacterCase> cases)
 }
 
 // The decoders that read UTF-16, given the case's UTF-8 text.
-inline std::u16string Units(const char* utf8) { return codec::Utf16FromUtf8(utf8); }
+inline std::u16string Units(const char* utf8) {
+  return codec::DecoderFor(codec::Charset::kUtf8).Decode(utf8);
+}
 
 }  // namespace quillet

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "codec/decoder.h"
+#include "codec/encoder.h"
 #include "codec/utf16.h"
-#include "codec/utf8.h"
-#include "codec/windows1252.h"
 #include "icu_reference.h"
 #include "platform/edge_encoding.h"
 #include "transforms/base64_encode.h"
@@ -364,7 +364,7 @@ std::string OnGbk(const std::string& text) {
 
 // What a page that shows bytes as Latin-1 (Windows-1252) shows.
 std::string ShownAsLatin1(const std::string& bytes) {
-  return codec::Utf8FromUtf16(codec::DecodeWindows1252(bytes));
+  return codec::DecoderFor(codec::Charset::kWindows1252).DecodeToUtf8(bytes);
 }
 std::string WesternUtf8(const std::string& text) { return ShownAsLatin1(text); }
 std::string WesternGbk(const std::string& text) {
@@ -379,7 +379,7 @@ std::string MojibakeTwice(const std::string& text) {
 
 std::string Utf16(const std::string& text, bool big_endian) {
   std::string bytes;
-  for (const char16_t unit : codec::Utf16FromUtf8(text)) {
+  for (const char16_t unit : codec::DecoderFor(codec::Charset::kUtf8).Decode(text)) {
     const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
     bytes += big_endian ? high : low;
     bytes += big_endian ? low : high;
@@ -434,7 +434,7 @@ std::string Base32(const std::string& text) {
 std::string InDomain(const std::string& text) { return "https://www." + text + ".cn/"; }
 std::string PunycodeDomain(const std::string& text) {
   // Letters only: spaces and punctuation (which IDNA would map to dots) make no label.
-  const std::u16string units = codec::Utf16FromUtf8(text);
+  const std::u16string units = codec::DecoderFor(codec::Charset::kUtf8).Decode(text);
   if (std::any_of(units.begin(), units.end(), [](char16_t u) {
         return u < 0x80 ? !std::isalpha(u) : u < 0x3400 || u >= 0xFE00;
       })) {
@@ -473,7 +473,7 @@ std::string Utf7(const std::string& text, char shift, char slash) {
     out += '-';
     run.clear();
   };
-  for (const char16_t unit : codec::Utf16FromUtf8(text)) {
+  for (const char16_t unit : codec::DecoderFor(codec::Charset::kUtf8).Decode(text)) {
     if (unit >= 0x20 && unit < 0x7F && unit != static_cast<char16_t>(shift)) {
       flush();
       out += static_cast<char>(unit);
@@ -504,7 +504,7 @@ std::string OctalUtf8(const std::string& text) {
 
 std::string CssEscape(const std::string& text) {
   std::string out;
-  const std::u16string units = codec::Utf16FromUtf8(text);
+  const std::u16string units = codec::DecoderFor(codec::Charset::kUtf8).Decode(text);
   for (std::size_t k = 0; k < units.size();) {
     const char32_t c = codec::NextCodePoint(units, k);
     if (c < 0x80) {
@@ -552,8 +552,8 @@ std::string InJsonText(const std::string& text) { return OnGbk<InJson>(text); }
 std::string WithEmoji(const std::string& text) { return text + "😀"; }
 std::string UrlGb18030(const std::string& text) {
   std::string out;
-  const std::string bytes =
-      icu_reference::ConverterEncodeNamed("gb18030", codec::Utf16FromUtf8(WithEmoji(text)));
+  const std::string bytes = icu_reference::ConverterEncodeNamed(
+      "gb18030", codec::DecoderFor(codec::Charset::kUtf8).Decode(WithEmoji(text)));
   for (const char c : bytes) out += Escaped("%", static_cast<unsigned char>(c));
   return out;
 }

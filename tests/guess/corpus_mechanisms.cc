@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "codec/decoder.h"
+#include "codec/encoder.h"
 #include "codec/utf16.h"
 #include "codec/utf8.h"
 #include "guess/corpus_encoders.h"
@@ -23,8 +25,12 @@ std::string Format(const char* format, unsigned value) {
   return buffer;
 }
 
-std::u16string Units(const std::string& utf8) { return codec::Utf16FromUtf8(utf8); }
-std::string Utf8(const std::u16string& units) { return codec::Utf8FromUtf16(units); }
+std::u16string Units(const std::string& utf8) {
+  return codec::DecoderFor(codec::Charset::kUtf8).Decode(utf8);
+}
+std::string Utf8(const std::u16string& units) {
+  return codec::EncoderFor(codec::Charset::kUtf8)->Encode(units);
+}
 
 // The bytes of a text in a code page, when it holds every character; else empty.
 std::string EncodedIn(const char* code_page, const std::string& text) {

@@ -10,7 +10,11 @@
 namespace quillet::codepage {
 namespace {
 
-std::string Wide(std::u16string_view units) { return codec::WideBytes(units); }
+std::string Wide(std::u16string_view units) {
+  std::string wide(2 * units.size(), '\0');
+  codec::PackUnits(units, reinterpret_cast<unsigned char*>(wide.data()));
+  return wide;
+}
 
 const unsigned char* Units(const std::string& wide) {
   return reinterpret_cast<const unsigned char*>(wide.data());
@@ -133,6 +137,7 @@ TEST(CodepageTest, CompositeCheckJoinsPairsTheCodePageHas) {
   EXPECT_EQ(Hex(FromWide(kCpGbk, kWcCompositeCheck, Wide(u"\uF900"), 1)),
             Hex(FromWide(kCpGbk, 0, Wide(u"\uF900"), 1)));  // singletons stay as they are
   EXPECT_EQ(Hex(FromWide(kCpGbk, kWcCompositeCheck, Wide(u"\u0301a"), 2)), "3F 61");
+  EXPECT_EQ(Hex(FromWide(kCpGbk, kWcCompositeCheck, Wide(u"\u306F\u309A"), 2)), "A4 D1");  // ぱ
 }
 
 TEST(CodepageTest, MapsSimplifiedAndTraditionalChinese) {

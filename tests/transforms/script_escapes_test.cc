@@ -220,10 +220,11 @@ TEST(ScriptEscapesTest, WithoutTheComponentBothGiveTheEmptyTextAndTheReportGoesO
 // the literal, "\\u" turns to "%u" before the literal is read.
 Text RandomEscapesText(std::mt19937& random) {
   static const std::vector<const char*> kPieces = {
-      "\\",   "\\",   "\\\\", "\\u",  "\\x",      "u{",   "}", "%u", "%",        "'",
-      "0",    "1",    "4",    "7",    "8",        "00",   "a", "F",  "D8",       "10FFFF",
-      "\r",   "\n",   "\r\n", "{$}",  "\x81",     "\xFE", " ", "\t", "\xA1\xAF", "\xD6\xD0",
-      "\x80", "\xFF", "\xA1", "\x7F", "\x81\x30", "n",    "b"};
+      "\\",   "\\",     "\\\\", "\\u",      "\\x",  "u{", "}",        "%u",       "%",
+      "'",    "0",      "1",    "4",        "7",    "8",  "00",       "a",        "F",
+      "D8",   "10FFFF", "f",    "ffff",     "FFFF", "4f", "e9",       "\r",       "\n",
+      "\r\n", "{$}",    "\x81", "\xFE",     " ",    "\t", "\xA1\xAF", "\xD6\xD0", "\x80",
+      "\xFF", "\xA1",   "\x7F", "\x81\x30", "n",    "b"};
   std::uniform_int_distribution<std::size_t> count(0, 10);
   std::uniform_int_distribution<std::size_t> piece(0, kPieces.size() - 1);
   std::string bytes;
@@ -234,9 +235,12 @@ Text RandomEscapesText(std::mt19937& random) {
 TEST(ScriptEscapesTest, BothRowsGiveWhatTheScriptControlGives) {
   std::mt19937 random(615);
   std::vector<Text> texts = {
-      "\\\r\n", "\r\\\n",       "\x81\\';x", "\xA1\\",   "\\\xA1\xAF", "\\u{1F600}\\u{110000}",
-      "%u{41}", "\\400\\08\\8", "\\\\u0041", "\\%u0041", "\r\\u0041",  "\\x{$}",
-      "\\47"};
+      "\\\r\n", "\r\\\n", "\x81\\';x", "\xA1\\", "\\\xA1\xAF", "\\u{1F600}\\u{110000}", "%u{41}",
+      "\\400\\08\\8", "\\\\u0041", "\\%u0041", "\r\\u0041", "\\x{$}", "\\47",
+      // The top of the first plane is one unit, not a pair; digits of either case count in
+      // every escape; %u0000 unescapes to the unit that ends the result.
+      "\\u{FFFF}", "\\u{ffff}", "\\u{10000}", "\\x4f\\x4F", "\\u00ff\\u00FF", "%6f%6F",
+      "%u00e9%u00E9", "%u0000x", "a%u0000"};
   for (const Text& text : HostileTexts()) texts.push_back(text);
   for (int n = 0; n < 1500; ++n) texts.push_back(RandomEscapesText(random));
   for (int n = 0; n < 500; ++n) texts.push_back(RandomBytesText(random, 24));

@@ -3,7 +3,7 @@
 // code page 950, ICU's converter windows-950-2000.
 // Do not edit; run `make tables` to write it again.
 
-#include "codec/dbcs_table.h"
+#include "codec/families/double_byte.h"
 
 namespace quillet::codec {
 namespace {
@@ -289,6 +289,6 @@ constexpr std::uint32_t kPairUnits[2048] = {
 
 }  // namespace
 
-constexpr DbcsTable kBig5Table(DbcsData{kSingle, kRow, kPairs, kPage, kCodes, kPairUnits});
+constexpr DoubleByteTable kBig5Table{kSingle, kRow, kPairs, kPage, kCodes, kPairUnits};
 
 }  // namespace quillet::codec

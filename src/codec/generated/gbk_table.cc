@@ -3,7 +3,7 @@
 // code page 936, ICU's converter windows-936-2000.
 // Do not edit; run `make tables` to write it again.
 
-#include "codec/dbcs_table.h"
+#include "codec/families/double_byte.h"
 
 namespace quillet::codec {
 namespace {
@@ -279,6 +279,6 @@ constexpr std::uint32_t kPairUnits[2048] = {
 
 }  // namespace
 
-constexpr DbcsTable kGbkTable(DbcsData{kSingle, kRow, kPairs, kPage, kCodes, kPairUnits});
+constexpr DoubleByteTable kGbkTable{kSingle, kRow, kPairs, kPage, kCodes, kPairUnits};
 
 }  // namespace quillet::codec

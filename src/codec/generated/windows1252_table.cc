@@ -3,7 +3,7 @@
 // Windows-1252, ICU's converter windows-1252.
 // Do not edit; run `make tables` to write it again.
 
-#include "codec/windows1252.h"
+#include "codec/families/windows1252.h"
 
 namespace quillet::codec {
 

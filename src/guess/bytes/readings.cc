@@ -2,24 +2,14 @@
 
 #include <algorithm>
 
-#include "codec/dbcs_table.h"
-#include "codec/gb18030.h"
+#include "codec/decoder.h"
+#include "codec/encoder.h"
 #include "codec/script_mapping.h"
 #include "codec/utf16.h"
 #include "codec/utf8.h"
-#include "codec/windows1252.h"
 
 namespace quillet {
 namespace {
-
-std::size_t Occurrences(std::string_view bytes, std::string_view what) {
-  std::size_t count = 0;
-  for (std::size_t at = bytes.find(what); at != std::string_view::npos;
-       at = bytes.find(what, at + what.size())) {
-    ++count;
-  }
-  return count;
-}
 
 // Units to a reading: each U+FFFD but those the bytes wrote themselves (literal) counted as
 // lost, the text ended at its first U+0000.
@@ -36,7 +26,7 @@ Reading FromUnits(std::u16string units, std::size_t literal = 0) {
   }
   reading.lost -=
       static_cast<int>(std::min<std::size_t>(literal, static_cast<std::size_t>(reading.lost)));
-  reading.text = codec::Utf8FromUtf16(units);
+  reading.text = codec::EncoderFor(codec::Charset::kUtf8)->Encode(units);
   return reading;
 }
 
@@ -67,39 +57,30 @@ std::u16string WithoutByteOrderMark(std::u16string units) {
 }  // namespace
 
 std::optional<Reading> ReadBytes(Charset charset, std::string_view bytes) {
+  if ((charset == Charset::kUtf16Le || charset == Charset::kUtf16Be) && bytes.size() % 2 != 0) {
+    return std::nullopt;
+  }
+  const codec::Decoder decoder = codec::DecoderFor(CodecCharset(charset));
   switch (charset) {
-    case Charset::kGbk:
-      return FromUnits(codec::kGbkTable.Decode(bytes));
+    case Charset::kBig5Simplified:
+      return FromUnits(codec::kTraditionalToSimplified.Apply(decoder.Decode(bytes)));
     case Charset::kUtf8: {
       // Cut, where the rest is UTF-8 whole: bytes of another charset are no UTF-8 that was cut.
       std::size_t cut = CutCharacter(bytes);
       if (cut > 0 && !codec::IsValidUtf8(bytes.substr(0, bytes.size() - cut))) cut = 0;
       bytes.remove_suffix(cut);
-      Reading reading = FromUnits(WithoutByteOrderMark(codec::Utf16FromUtf8(bytes)),
-                                  Occurrences(bytes, "\xEF\xBF\xBD"));
+      Reading reading = FromUnits(WithoutByteOrderMark(decoder.Decode(bytes)),
+                                  decoder.SpelledReplacements(bytes));
       reading.cut = cut > 0;
       return reading;
     }
-    case Charset::kBig5:
-      return FromUnits(codec::kBig5Table.Decode(bytes));
-    case Charset::kBig5Simplified:
-      return FromUnits(codec::kTraditionalToSimplified.Apply(codec::kBig5Table.Decode(bytes)));
-    case Charset::kGb18030:
-      return FromUnits(codec::kGb18030.Decode(bytes), Occurrences(bytes, "\x84\x31\xA4\x37"));
     case Charset::kUtf16Le:
-    case Charset::kUtf16Be: {
-      if (bytes.size() % 2 != 0) return std::nullopt;
-      std::u16string units =
-          WithoutByteOrderMark(charset == Charset::kUtf16Le ? codec::UnitsOfWideBytes(bytes)
-                                                            : codec::UnitsOfBigEndianBytes(bytes));
-      const auto literal =
-          static_cast<std::size_t>(std::count(units.begin(), units.end(), u'\uFFFD'));
-      return FromUnits(std::move(units), literal);
-    }
-    case Charset::kWindows1252:
-      return FromUnits(codec::DecodeWindows1252(bytes));
+    case Charset::kUtf16Be:
+      return FromUnits(WithoutByteOrderMark(decoder.Decode(bytes)),
+                       decoder.SpelledReplacements(bytes));
+    default:
+      return FromUnits(decoder.Decode(bytes), decoder.SpelledReplacements(bytes));
   }
-  return std::nullopt;
 }
 
 std::string_view CharsetSuffix(Charset charset) {

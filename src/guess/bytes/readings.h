@@ -8,20 +8,29 @@
 #include <string>
 #include <string_view>
 
+#include "codec/charset.h"
+
 namespace quillet {
 
-// The charsets bytes are read in. kBig5Simplified is BIG5 read, then written in simplified
-// characters, as the report's BIG5到简体 does.
+// The ways bytes are read: in each of the codec's charsets, which keep the codec's values, and
+// kBig5Simplified, BIG5 read, then written in simplified characters, as the report's BIG5到简体
+// does. That one is a reading of the guess's, not a charset (nothing decodes or encodes it), so
+// the enum is the guess's own rather than codec::Charset.
 enum class Charset : std::uint8_t {
-  kGbk,
-  kUtf8,
-  kBig5,
-  kGb18030,
-  kUtf16Le,
-  kUtf16Be,
-  kWindows1252,
+  kGbk = static_cast<std::uint8_t>(codec::Charset::kGbk),
+  kUtf8 = static_cast<std::uint8_t>(codec::Charset::kUtf8),
+  kBig5 = static_cast<std::uint8_t>(codec::Charset::kBig5),
+  kGb18030 = static_cast<std::uint8_t>(codec::Charset::kGb18030),
+  kUtf16Le = static_cast<std::uint8_t>(codec::Charset::kUtf16Le),
+  kUtf16Be = static_cast<std::uint8_t>(codec::Charset::kUtf16Be),
+  kWindows1252 = static_cast<std::uint8_t>(codec::Charset::kWindows1252),
   kBig5Simplified,
 };
+// The codec's charset the bytes of a reading are read in.
+constexpr codec::Charset CodecCharset(Charset charset) {
+  return charset == Charset::kBig5Simplified ? codec::Charset::kBig5
+                                             : static_cast<codec::Charset>(charset);
+}
 using Charsets = std::uint16_t;
 constexpr Charsets Bit(Charset c) { return static_cast<Charsets>(1u << static_cast<unsigned>(c)); }
 // What bytes a form yields are read in unless it says otherwise.

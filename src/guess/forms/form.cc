@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "codec/decoder.h"
+#include "codec/encoder.h"
 #include "codec/utf16.h"
 #include "codec/utf8.h"
 #include "platform/edge_encoding.h"
@@ -32,8 +34,9 @@ void AddWholeIf(std::string_view text, std::optional<std::string> decoded, Piece
 void AddWholeUnits(std::string_view text,
                    std::optional<std::u16string> (*decode)(std::u16string_view units),
                    Pieces& pieces) {
-  if (std::optional<std::u16string> units = decode(codec::Utf16FromUtf8(text))) {
-    AddWholeIf(text, codec::Utf8FromUtf16(*units), pieces);
+  if (std::optional<std::u16string> units =
+          decode(codec::DecoderFor(codec::Charset::kUtf8).Decode(text))) {
+    AddWholeIf(text, codec::EncoderFor(codec::Charset::kUtf8)->Encode(*units), pieces);
   }
 }
 

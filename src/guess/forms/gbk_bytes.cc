@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "codec/dbcs_table.h"
+#include "codec/decoder.h"
+#include "codec/encoder.h"
 #include "codec/utf16.h"
 #include "codec/utf8.h"
 #include "guess/forms/shown_in_code_page.h"
@@ -11,11 +12,12 @@ namespace quillet {
 
 std::optional<std::string> GbkBytes(std::string_view text) {
   if (IsAscii(text)) return std::nullopt;
-  std::u16string units = codec::Utf16FromUtf8(text);
+  std::u16string units = codec::DecoderFor(codec::Charset::kUtf8).Decode(text);
   // At the end it stands for the last bytes, cut off: a text that ends inside a character.
-  while (!units.empty() && units.back() == u'\uFFFD') units.pop_back();
-  std::replace(units.begin(), units.end(), u'\uFFFD', u'?');
-  std::string bytes = codec::kGbkTable.Encode(units, '\0');
+  constexpr auto kReplacement = static_cast<char16_t>(codec::kReplacementCharacter);
+  while (!units.empty() && units.back() == kReplacement) units.pop_back();
+  std::replace(units.begin(), units.end(), kReplacement, u'?');
+  std::string bytes = codec::EncoderFor(codec::Charset::kGbk)->Encode(units, '\0');
   if (bytes.find('\0') != std::string::npos) return std::nullopt;  // a character GBK lacks
   return bytes;
 }

@@ -6,7 +6,8 @@
 #include <cctype>
 #include <cstdint>
 
-#include "codec/utf8.h"
+#include "codec/decoder.h"
+#include "codec/encoder.h"
 #include "guess/bytes/readings.h"
 #include "guess/forms/base64_lenient.h"
 #include "guess/forms/quoted_printable.h"
@@ -63,7 +64,8 @@ Word EncodedWord(std::string_view text, std::size_t at) {
     if (!bytes) bytes = std::move(spaced);
   }
   if (!bytes) return {};
-  return {end + 2 - at, codec::Utf16FromUtf8(ReadBytes(*reading, *bytes)->text)};
+  return {end + 2 - at,
+          codec::DecoderFor(codec::Charset::kUtf8).Decode(ReadBytes(*reading, *bytes)->text)};
 }
 
 }  // namespace
@@ -81,14 +83,14 @@ std::optional<std::u16string> MimeWordsDecode(std::string_view text) {
     }
     std::string_view plain = text.substr(plain_start, at - plain_start);
     if (decoded && plain.find_first_not_of(" \t\r\n") == std::string_view::npos) plain = {};
-    out += codec::Utf16FromUtf8(plain);
+    out += codec::DecoderFor(codec::Charset::kUtf8).Decode(plain);
     out += word.text;
     decoded = true;
     plain_start = at + word.length;
     at = text.find("=?", plain_start);
   }
   if (!decoded) return std::nullopt;
-  out += codec::Utf16FromUtf8(text.substr(plain_start));
+  out += codec::DecoderFor(codec::Charset::kUtf8).Decode(text.substr(plain_start));
   return out;
 }
 
@@ -97,7 +99,7 @@ namespace {
 void FindMimeWords(std::string_view text, const GuessContext&, const GuessLimits&, Pieces& pieces) {
   if (text.find("=?") == std::string_view::npos) return;
   if (std::optional<std::u16string> units = MimeWordsDecode(text)) {
-    AddWholeIf(text, codec::Utf8FromUtf16(*units), pieces);
+    AddWholeIf(text, codec::EncoderFor(codec::Charset::kUtf8)->Encode(*units), pieces);
   }
 }
 

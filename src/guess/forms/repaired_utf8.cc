@@ -1,5 +1,6 @@
 #include "guess/forms/repaired_utf8.h"
 
+#include "codec/encoder.h"
 #include "codec/utf8.h"
 #include "guess/context/guess_context.h"
 #include "guess/forms/gbk_bytes.h"
@@ -17,7 +18,7 @@ void FindRepairedUtf8(std::string_view text, const GuessContext& context, const 
     if (!repaired->units.empty() && repaired->units.front() == u'\uFEFF') {
       repaired->units.erase(0, 1);
     }
-    AddWholeIf(text, codec::Utf8FromUtf16(repaired->units), pieces);
+    AddWholeIf(text, codec::EncoderFor(codec::Charset::kUtf8)->Encode(repaired->units), pieces);
     // Each character guessed costs, so that a reading that needs no guess wins.
     if (!pieces.empty()) pieces.back().weight = tuning::kGuessWeight * repaired->guesses;
   }

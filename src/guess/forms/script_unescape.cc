@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "codec/decoder.h"
+#include "codec/encoder.h"
 #include "codec/hex_digits.h"
 #include "codec/utf16.h"
 #include "codec/utf8.h"
@@ -25,9 +27,9 @@ bool HoldsUnitEscape(std::string_view text) {
 void FindScriptUnescape(std::string_view text, const GuessContext&, const GuessLimits&,
                         Pieces& pieces) {
   if (!HoldsUnitEscape(text)) return;
-  std::u16string units = ScriptUnescape(codec::Utf16FromUtf8(text));
+  std::u16string units = ScriptUnescape(codec::DecoderFor(codec::Charset::kUtf8).Decode(text));
   units.resize(std::min(units.size(), units.find(u'\0')));  // the row's result ends there
-  AddWholeIf(text, codec::Utf8FromUtf16(units), pieces);
+  AddWholeIf(text, codec::EncoderFor(codec::Charset::kUtf8)->Encode(units), pieces);
 }
 
 }  // namespace

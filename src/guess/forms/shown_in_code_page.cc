@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "codec/dbcs_table.h"
+#include "codec/decoder.h"
+#include "codec/encoder.h"
 #include "codec/utf16.h"
 #include "codec/utf8.h"
-#include "codec/windows1252.h"
 #include "guess/context/guess_context.h"
 #include "guess/score/naturalness.h"
 
@@ -19,6 +19,7 @@ struct ShownPage {
 };
 
 std::optional<std::string> Latin1Bytes(std::u16string_view units) {
+  const codec::Encoder western = *codec::EncoderFor(codec::Charset::kWindows1252);
   std::string bytes;
   bytes.reserve(units.size());
   for (const char16_t unit : units) {
@@ -27,15 +28,14 @@ std::optional<std::string> Latin1Bytes(std::u16string_view units) {
       bytes += static_cast<char>(unit);
       continue;
     }
-    const std::optional<std::string> byte = codec::EncodeWindows1252(std::u16string_view(&unit, 1));
-    if (!byte) return std::nullopt;
-    bytes += *byte;
+    if (!western.Has(unit)) return std::nullopt;
+    bytes += western.Encode(std::u16string_view(&unit, 1));
   }
   return bytes;
 }
 
 std::optional<std::string> Big5Bytes(std::u16string_view units) {
-  std::string bytes = codec::kBig5Table.Encode(units, '\0');
+  std::string bytes = codec::EncoderFor(codec::Charset::kBig5)->Encode(units, '\0');
   if (bytes.find('\0') != std::string::npos) return std::nullopt;  // a character BIG5 lacks
   return bytes;
 }
@@ -46,7 +46,7 @@ constexpr ShownPage kBig5 = {Big5Bytes};
 template <const ShownPage& page>
 void FindShown(std::string_view text, const GuessContext& context, const GuessLimits&,
                Pieces& pieces) {
-  const std::u16string units = codec::Utf16FromUtf8(text);
+  const std::u16string units = codec::DecoderFor(codec::Charset::kUtf8).Decode(text);
   if (std::none_of(units.begin(), units.end(), [](char16_t u) { return u >= 0x80; })) return;
   if (ReadsAsShown(context, text)) return;
   if (std::optional<std::string> bytes = page.bytes_of(units)) {

@@ -1,5 +1,6 @@
 #include "guess/forms/unit_references.h"
 
+#include "codec/encoder.h"
 #include "codec/utf16.h"
 #include "codec/utf8.h"
 
@@ -23,7 +24,7 @@ void FindUnitReferences(std::string_view text, const GuessContext&, const GuessL
     if (i == digits || value == 0) return;
     units += static_cast<char16_t>((negative ? -value : value) & 0xFFFF);
   }
-  AddWholeIf(text, codec::Utf8FromUtf16(units), pieces);
+  AddWholeIf(text, codec::EncoderFor(codec::Charset::kUtf8)->Encode(units), pieces);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "guess/forms/utf7.h"
 
+#include "codec/encoder.h"
 #include "codec/utf16.h"
-#include "codec/utf8.h"
 
 namespace quillet {
 namespace {
@@ -63,7 +63,7 @@ std::optional<std::string> Decode(std::string_view text, char shift, char slash,
       out += text[i];
       continue;
     }
-    out += codec::Utf8FromUtf16(*units);
+    out += codec::EncoderFor(codec::Charset::kUtf8)->Encode(*units);
     i = ended ? end : end - 1;
     decoded = true;
   }

@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "codec/dbcs_table.h"
+#include "codec/decoder.h"
+#include "codec/encoder.h"
 #include "codec/lead_byte.h"
 #include "codec/utf16.h"
 #include "codec/utf8.h"
@@ -36,10 +37,13 @@ enum class PairKind : std::uint8_t { kKept, kUserDefined, kRejected };
 }  // namespace
 
 // What the repair reads off the code page and the language data once: what GBK makes of each
-// pair, the user-defined pairs a UTF-8 text can hold, and the characters of three bytes after
-// each lead byte, the most common first.
+// pair, the characters it has, the user-defined pairs a UTF-8 text can hold, and the characters
+// of three bytes after each lead byte, the most common first.
 struct MojibakeRepair::Tables {
   std::vector<PairKind> kind = std::vector<PairKind>(0x10000, PairKind::kRejected);
+  // [unit]: whether GBK has the character, which is what a repair puts back (Chinese text
+  // copied off a page). Nothing past the plane.
+  std::vector<bool> in_gbk = std::vector<bool>(0x10000, false);
   // The user-defined pairs a UTF-8 text can hold inside a character (both bytes continuation
   // bytes), and across the end of one: a continuation byte and the lead bytes after it, as bits
   // above C0.
@@ -54,10 +58,15 @@ struct MojibakeRepair::Tables {
 namespace {
 
 PairKind KindOfPair(unsigned lead, unsigned trail) {
-  const std::optional<char16_t> unit =
-      codec::kGbkTable.Pair(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
-  if (!unit || *unit == kReplacement) return PairKind::kRejected;
-  return *unit >= 0xE000 && *unit <= 0xF8FF ? PairKind::kUserDefined : PairKind::kKept;
+  const char pair[] = {static_cast<char>(lead), static_cast<char>(trail)};
+  unsigned char wide[2];
+  // Read together, the two give one unit; read apart, each its own, and there is no room for
+  // the second.
+  const codec::Converted read =
+      codec::DecoderFor(codec::Charset::kGbk).DecodeInto({pair, 2}, wide, 1);
+  const auto unit = static_cast<char16_t>(wide[0] | wide[1] << 8);
+  if (read.read != 2 || unit == kReplacement) return PairKind::kRejected;
+  return unit >= 0xE000 && unit <= 0xF8FF ? PairKind::kUserDefined : PairKind::kKept;
 }
 
 // Whether byte x, with next after it (negative: the end), went through as "?" on its own.
@@ -80,16 +89,15 @@ float PunctuationCost(char32_t c) {
   }
 }
 
-// The characters a repair puts back are those of GBK: Chinese text copied off a page.
-bool InGbk(char32_t c) {
-  return c < 0x10000 && !codec::IsSurrogate(c) &&
-         codec::kGbkTable.Code(static_cast<char16_t>(c)) != codec::DbcsTable::kUnmappable;
+bool InGbk(const MojibakeRepair::Tables& tables, char32_t c) {
+  return c < 0x10000 && tables.in_gbk[c];
 }
 
 // How well a character reads after the one before (a Chinese character, or 0).
-float Cost(const ChineseModel& model, char32_t previous, char32_t c) {
+float Cost(const ChineseModel& model, const MojibakeRepair::Tables& tables, char32_t previous,
+           char32_t c) {
   if (c < 0x80) return kAsciiCost;
-  if (!InGbk(c)) return kOtherCost;
+  if (!InGbk(tables, c)) return kOtherCost;
   const CharKind kind = KindOf(c);
   if (kind == CharKind::kCjkPunctuation) return PunctuationCost(c);
   if (kind != CharKind::kHan) return kOtherCost;
@@ -105,7 +113,9 @@ std::size_t SequenceLength(unsigned lead) {
   return 0;
 }
 
-char32_t HanOf(char32_t c) { return c >= 0x80 && InGbk(c) && KindOf(c) == CharKind::kHan ? c : 0; }
+char32_t HanOf(const MojibakeRepair::Tables& tables, char32_t c) {
+  return c >= 0x80 && InGbk(tables, c) && KindOf(c) == CharKind::kHan ? c : 0;
+}
 
 // The bytes of the text as GBK reads them: a byte below 80, or a pair; "?" apart.
 struct Token {
@@ -466,8 +476,8 @@ class Repairer {
     Known& slot = known_[(key * 0x9E3779B97F4A7C15u) >> (64 - kKnownBits)];
     if (slot.key != key) {
       slot.key = key;
-      slot.cost = Cost(model_, previous, c);
-      slot.han = HanOf(c);
+      slot.cost = Cost(model_, tables_, previous, c);
+      slot.han = HanOf(tables_, c);
       slot.script = static_cast<std::int8_t>(model_.ScriptOf(slot.han));
     }
     return slot;
@@ -611,6 +621,8 @@ class Repairer {
 MojibakeRepair::MojibakeRepair(const LanguageData& language) : language_(language) {
   auto tables = std::make_shared<Tables>();
   Tables& t = *tables;
+  const codec::Encoder gbk = *codec::EncoderFor(codec::Charset::kGbk);
+  for (char32_t c = 0; c < 0x10000; ++c) t.in_gbk[c] = gbk.Has(c);
   for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
     for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
       const PairKind kind = KindOfPair(lead, trail);
@@ -629,7 +641,7 @@ MojibakeRepair::MojibakeRepair(const LanguageData& language) : language_(languag
     std::vector<std::pair<float, char32_t>> ranked;
     for (char32_t rest = 0; rest < 0x1000; ++rest) {
       const char32_t c = (l & 0x0F) << 12 | rest;
-      if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) ranked.emplace_back(Cost(model, 0, c), c);
+      if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) ranked.emplace_back(Cost(model, t, 0, c), c);
     }
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "codec/replacement.h"
 #include "guess/score/han.h"
 
 namespace quillet {
@@ -55,7 +56,8 @@ CharKind KindOf(char32_t c) {
   if (c <= 0x9F || In(c, 0x200B, 0x200D) || c == 0x2060 || c == 0xFEFF) return CharKind::kControl;
   if (c == 0xA0 || c == 0x3000) return CharKind::kSpace;
   if (c == 0x2028 || c == 0x2029) return CharKind::kLineBreak;
-  if (c == 0xFFFD || In(c, 0xD800, 0xDFFF) || In(c, 0xFDD0, 0xFDEF) || (c & 0xFFFE) == 0xFFFE) {
+  if (c == codec::kReplacementCharacter || In(c, 0xD800, 0xDFFF) || In(c, 0xFDD0, 0xFDEF) ||
+      (c & 0xFFFE) == 0xFFFE) {
     return CharKind::kInvalid;
   }
   if (In(c, 0xE000, 0xF8FF) || c >= 0xF0000) return CharKind::kPrivateUse;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "codec/utf8.h"
+#include "codec/encoder.h"
 #include "guess/test_language.h"
 #include "platform/edge_encoding.h"
 
@@ -12,7 +12,7 @@ namespace {
 std::string Repaired(const char* mojibake) {
   const std::optional<MojibakeRepair::Repaired> repaired =
       StandardGuessContext().Repair().Repair(GbkFromUtf8(mojibake).View());
-  return repaired ? codec::Utf8FromUtf16(repaired->units) : "(none)";
+  return repaired ? codec::EncoderFor(codec::Charset::kUtf8)->Encode(repaired->units) : "(none)";
 }
 
 TEST(MojibakeRepairTest, PutsBackWhatUtf8ShownAsGbkLost) {

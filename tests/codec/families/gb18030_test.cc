@@ -1,13 +1,14 @@
 // GB18030 as ICU's converter reads it: every sequence of one, two and four bytes, and texts.
 
-#include "codec/gb18030.h"
+#include "codec/families/gb18030.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include "codec_random.h"
+#include "codec/codec_random.h"
+#include "codec/decoder.h"
 #include "icu_reference.h"
 #include "test_support.h"
 
@@ -15,7 +16,8 @@ namespace quillet::codec {
 namespace {
 
 void ExpectSameAsIcu(std::string_view bytes) {
-  ASSERT_EQ(kGb18030.Decode(bytes), icu_reference::ConverterDecodeNamed("gb18030", bytes))
+  ASSERT_EQ(DecoderFor(Charset::kGb18030).Decode(bytes),
+            icu_reference::ConverterDecodeNamed("gb18030", bytes))
       << Hex(bytes);
 }
 
