@@ -43,18 +43,18 @@ char32_t ComposePair(char32_t base, char32_t mark);
 // Whether units hold anything ComposePairs could change (a combining mark, a surrogate). Most
 // texts have no unit in the spans of the composing marks, which a loop without a branch or a
 // look-up finds for many units at once; only a text with some is looked at unit by unit.
-inline bool MayCompose(std::u16string_view units) {
+// 1 when a unit is in the spans of the composing marks or a surrogate, else 0: in units
+// throughout, so that eight of them go in one register.
+inline std::uint16_t NearComposing(char16_t u) {
   const auto& spans = kCompositionData.composing_spans;
-  // In units throughout, so that eight of them go in one register.
-  const char16_t first0 = spans[0][0], width0 = spans[0][1] - spans[0][0];
-  const char16_t first1 = spans[1][0], width1 = spans[1][1] - spans[1][0];
+  const auto in0 = static_cast<char16_t>(u - spans[0][0]) <= spans[0][1] - spans[0][0];
+  const auto in1 = static_cast<char16_t>(u - spans[1][0]) <= spans[1][1] - spans[1][0];
+  const auto surrogate = static_cast<char16_t>(u - 0xD800) <= 0x7FF;
+  return static_cast<std::uint16_t>(in0 | in1 | surrogate);
+}
+inline bool MayCompose(std::u16string_view units) {
   std::uint16_t near = 0;
-  for (const char16_t u : units) {
-    const auto in0 = static_cast<char16_t>(u - first0) <= width0;
-    const auto in1 = static_cast<char16_t>(u - first1) <= width1;
-    const auto surrogate = static_cast<char16_t>(u - 0xD800) <= 0x7FF;
-    near |= static_cast<std::uint16_t>(in0 | in1 | surrogate);
-  }
+  for (const char16_t u : units) near |= NearComposing(u);
   if (near == 0) return false;
   bool may = false;  // without an early exit, so that many units are looked at at once
   for (const char16_t u : units)

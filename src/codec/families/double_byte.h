@@ -100,6 +100,24 @@ struct DoubleByte {
     return true;
   }
 
+  // For another charset turned into this one on the way: a unit's bytes at out, two stored
+  // for a byte of its own.
+  void PutUnit(char16_t unit, char default_char, char*& out) const {
+    const std::uint16_t code = table.Code(unit);
+    if (code == DoubleByteTable::kUnmappable) {
+      *out++ = default_char;
+      return;
+    }
+    const bool pair = code > 0xFF;
+    out[0] = static_cast<char>(pair ? code >> 8 : code);
+    out[1] = static_cast<char>(code & 0xFF);
+    out += pair ? 2 : 1;
+  }
+  // Neither has a character past the plane.
+  void PutPair(char16_t /*lead*/, char16_t /*trail*/, char default_char, char*& out) const {
+    *out++ = default_char;
+  }
+
   std::size_t EncodedLength(std::u16string_view units) const;
   bool Has(char32_t c) const {
     return c < 0x10000 && !IsSurrogate(c) &&
