@@ -55,8 +55,10 @@ TEST(ReferenceMatchTest, Base64BothWays) {
     }
   }
   for (int n = 0; n < 3000; ++n) {
+    // Some long enough for the vector steps' blocks, of up to 64 characters.
+    const std::size_t most = n % 5 == 0 ? 600 : 64;
     const Text text =
-        n % 3 == 0 ? RandomBytesText(random, 64) : FromAlphabet(random, kBase64Like, 64);
+        n % 3 == 0 ? RandomBytesText(random, most) : FromAlphabet(random, kBase64Like, most);
     Text fast = text, reference = text, pumping = text;
     const ByteString expected = reference::Base64Decode(reference);
     ASSERT_EQ(Base64Decode(fast), expected) << Hex(text.View());
@@ -69,6 +71,13 @@ TEST(ReferenceMatchTest, Base64BothWays) {
     }
     const ByteString bytes = BytesFromText(text);
     ASSERT_EQ(Base64Encode(bytes), reference::Base64Encode(bytes)) << Hex(text.View());
+  }
+  // Long valid Base64 with one stop: the vector steps hand over to the scalar code there.
+  for (std::size_t at = 0; at < 700; at += 7) {
+    std::string bytes(reference::Base64Encode(BytesFromText(RandomBytesText(random, 520))).View());
+    if (at < bytes.size()) bytes[at] = "=\xC1 !"[at % 4];
+    Text fast(bytes), reference(bytes);
+    ASSERT_EQ(Base64Decode(fast), reference::Base64Decode(reference)) << Hex(bytes);
   }
   const ByteString zeros = Bytes("\0\0\0\0\0");
   EXPECT_EQ(Base64Encode(zeros), reference::Base64Encode(zeros));
