@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "codec/composition.h"
 #include "codec/decoder.h"
 #include "codec/encoder.h"
 #include "codec/script_mapping.h"
@@ -59,6 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(quillet::Utf8ToGb2312(text) == reference::Utf8ToGb2312(text));
   Check(quillet::Big5ToTraditional(text) == reference::Big5ToTraditional(text));
   Check(quillet::TraditionalToBig5(text) == reference::TraditionalToBig5(text));
+
+  {
+    const std::u16string units = codec::DecoderFor(codec::Charset::kUtf16Le).Decode(bytes);
+    const codec::Encoder gbk = *codec::EncoderFor(codec::Charset::kGbk);
+    std::u16string composed = units;
+    codec::ComposePairs(composed, [&gbk](char32_t c) { return gbk.Has(c); });
+    Check(composed == reference::ComposePairsInGbk(units));
+  }
 
   // Each code page's conversions, as the services call them.
   for (const auto& [code_page, charset] :

@@ -70,22 +70,38 @@ void ComposePairs(std::u16string& units, Accepts has) {
   const std::u16string_view read_view = units;
   std::u16string written;
   written.reserve(units.size());
-  bool have_base = false;
-  char32_t base = 0;
   for (std::size_t read = 0; read < read_view.size();) {
+    // The units up to the next mark or surrogate stay as they are, a run at a time: each is a
+    // character no mark before it joins.
+    std::size_t run = read;
+    while (run < read_view.size() &&
+           !(NearComposing(read_view[run]) &&
+             (IsSurrogate(read_view[run]) || IsCombiningMark(read_view[run])))) {
+      ++run;
+    }
+    written.append(read_view.substr(read, run - read));
+    read = run;
+    if (read == read_view.size()) break;
     const char32_t c = NextCodePoint(read_view, read);
-    if (have_base && IsCombiningMark(c)) {
+    if (!written.empty() && IsCombiningMark(c)) {
+      // The base is the character written last, joined already where a mark joined it.
+      std::size_t base_units = 1;
+      char32_t base = written.back();
+      if (written.size() >= 2 && IsTrailSurrogate(base) &&
+          IsLeadSurrogate(written[written.size() - 2])) {
+        base_units = 2;
+        std::size_t at = written.size() - 2;
+        base = NextCodePoint(written, at);
+      }
       const char32_t pair = ComposePair(base, c);
       if (pair != 0 && has(pair)) {
-        base = pair;
+        written.resize(written.size() - base_units);
+        AppendUtf16(written, pair);
         continue;
       }
     }
-    if (have_base) AppendUtf16(written, base);
-    base = c;
-    have_base = true;
+    AppendUtf16(written, c);
   }
-  if (have_base) AppendUtf16(written, base);
   units = std::move(written);
 }
 

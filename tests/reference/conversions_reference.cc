@@ -1,5 +1,8 @@
 #include "reference/conversions_reference.h"
 
+#include "codec/composition.h"
+#include "codec/encoder.h"
+#include "codec/utf16.h"
 #include "text/byte_operations.h"
 #include "transforms/conversion_calls.h"
 #include "transforms/unicode_conversions.h"
@@ -24,7 +27,9 @@ ByteString UnicodeToUtf8(const ByteString& wide) {
   return out;
 }
 
-ByteString AnsiToUtf8(const Text& text) { return reference::UnicodeToUtf8(reference::AnsiToUnicode(text)); }
+ByteString AnsiToUtf8(const Text& text) {
+  return reference::UnicodeToUtf8(reference::AnsiToUnicode(text));
+}
 
 ByteString Utf8ToUnicode(const ByteString& bytes) {
   const auto* input = reinterpret_cast<const char*>(bytes.Data());
@@ -43,7 +48,9 @@ Text UnicodeToAnsi(const ByteString& wide) {
   return TextFromBytes(std::move(out));
 }
 
-Text Utf8ToAnsi(const ByteString& bytes) { return reference::UnicodeToAnsi(reference::Utf8ToUnicode(bytes)); }
+Text Utf8ToAnsi(const ByteString& bytes) {
+  return reference::UnicodeToAnsi(reference::Utf8ToUnicode(bytes));
+}
 
 // CodePageToUtf16 and Utf16ToCodePage keep the contract's calls in the transforms themselves.
 Text Gb2312ToUtf8(const Text& text) {
@@ -71,5 +78,27 @@ Text Transcode(const Text& text, std::uint32_t source, std::uint32_t target) {
 Text Big5ToTraditional(const Text& text) { return Transcode(text, kCpBig5, kCpGbk); }
 
 Text TraditionalToBig5(const Text& text) { return Transcode(text, kCpGbk, kCpBig5); }
+
+std::u16string ComposePairsInGbk(std::u16string_view units) {
+  const codec::Encoder gbk = *codec::EncoderFor(codec::Charset::kGbk);
+  std::u16string written;
+  bool have_base = false;
+  char32_t base = 0;
+  for (std::size_t read = 0; read < units.size();) {
+    const char32_t c = codec::NextCodePoint(units, read);
+    if (have_base && codec::IsCombiningMark(c)) {
+      const char32_t pair = codec::ComposePair(base, c);
+      if (pair != 0 && gbk.Has(pair)) {
+        base = pair;
+        continue;
+      }
+    }
+    if (have_base) codec::AppendUtf16(written, base);
+    base = c;
+    have_base = true;
+  }
+  if (have_base) codec::AppendUtf16(written, base);
+  return written;
+}
 
 }  // namespace quillet::reference

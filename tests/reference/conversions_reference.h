@@ -4,6 +4,8 @@
 // a buffer prepared beforehand, and UTF-16 between two code pages. The one-pass transforms must
 // give the same bytes.
 
+#include <string>
+
 #include "text/values.h"
 
 namespace quillet::reference {
@@ -18,5 +20,8 @@ Text Gb2312ToUtf8(const Text& text);
 Text Utf8ToGb2312(const Text& text);
 Text Big5ToTraditional(const Text& text);
 Text TraditionalToBig5(const Text& text);
+
+// The composite check's joining, one code point at a time, into the characters GBK has.
+std::u16string ComposePairsInGbk(std::u16string_view units);
 
 }  // namespace quillet::reference

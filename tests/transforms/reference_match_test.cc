@@ -6,6 +6,9 @@
 #include <random>
 #include <string>
 
+#include "codec/composition.h"
+#include "codec/decoder.h"
+#include "codec/encoder.h"
 #include "random_texts.h"
 #include "reference/conversions_reference.h"
 #include "reference/transforms_reference.h"
@@ -163,6 +166,17 @@ TEST(ReferenceMatchTest, ConversionsInOnePass) {
                                       : MixedPieces(random, 24, n % 2 == 0));
   }
   for (int n = 0; n < 40; ++n) ExpectConversionsMatch(MixedPieces(random, 3000, n % 2 == 0));
+  // The composite check's joining on its own, with the marks that join and those that do not.
+  const codec::Encoder gbk = *codec::EncoderFor(codec::Charset::kGbk);
+  for (int n = 0; n < 2000; ++n) {
+    const std::string bytes = MixedPieces(random, 12, true);
+    const std::u16string units =
+        codec::DecoderFor(n % 2 == 0 ? codec::Charset::kUtf8 : codec::Charset::kUtf16Le)
+            .Decode(bytes);
+    std::u16string composed = units;
+    codec::ComposePairs(composed, [&gbk](char32_t c) { return gbk.Has(c); });
+    ASSERT_EQ(composed, reference::ComposePairsInGbk(units)) << Hex(bytes);
+  }
   // UTF-8 read into the ANSI count of units: GBK text, which needs more units as UTF-8 than it
   // has characters, so that the decoding is cut; cut where a pair would no longer fit.
   for (const std::string_view bytes : {"\x81\xC0", "\x81\xC0\xF0\x9F\x98\x80",
