@@ -40,20 +40,34 @@ Converted AppendChunks(const Family family, std::string_view bytes, std::size_t 
   return total;
 }
 
-// A sink that also notes whether a unit comes near what the composite check could change.
-template <typename Inner>
+// A sink that also notes whether the composite check would change the units: whether a
+// combining mark follows a character it joins into one the target has. The marks are looked
+// up only for units near them.
+template <typename Inner, typename Target>
 struct CompositionWatch {
   Inner inner;
-  std::uint16_t near = 0;
+  Target target;
+  char32_t previous = 0;  // the character before, 0 at the start
+  std::uint16_t composes = 0;
+  void Note(char32_t c) {
+    if (previous != 0 && IsCombiningMark(c)) {
+      const char32_t pair = ComposePair(previous, c);
+      composes |= static_cast<std::uint16_t>(pair != 0 && target.Has(pair));
+    }
+  }
   void operator()(std::size_t at, char16_t unit) {
-    near |= NearComposing(unit);
+    if (NearComposing(unit) != 0) Note(unit);
+    previous = unit;
     inner(at, unit);
   }
   void Ascii(std::size_t at, const unsigned char* p, std::size_t count) {
+    if (count > 0) previous = p[count - 1];
     inner.Ascii(at, p, count);
   }
   void Pair(std::size_t at, char16_t lead, char16_t trail) {
-    near = 1;
+    const char32_t c = 0x10000 + ((char32_t{lead} - 0xD800) << 10) + (char32_t{trail} - 0xDC00);
+    Note(c);
+    previous = c;
     inner.Pair(at, lead, trail);
   }
 };
@@ -84,27 +98,30 @@ Decoder::Transcoded TranscodeWith(const Source source, const Target target, std:
         }
       };
       std::uint16_t near = 0;
+      char32_t previous = 0;  // carried from chunk to chunk
       const auto make = [&](char* out) {
         if constexpr (kToUtf8) {
           Utf8Sink sink{out};
           if constexpr (kWatch) {
-            return CompositionWatch<Utf8Sink>{sink};
+            return CompositionWatch<Utf8Sink, Target>{sink, target, previous};
           } else {
             return sink;
           }
         } else {
           EncodingSink<Target> sink{target, default_char, out};
           if constexpr (kWatch) {
-            return CompositionWatch<EncodingSink<Target>>{sink};
+            return CompositionWatch<EncodingSink<Target>, Target>{sink, target, previous};
           } else {
             return sink;
           }
         }
       };
       if constexpr (kWatch) {
-        // The watch's note is read from each chunk's sink as it is appended.
+        // The watch's note, and the character a mark at the next chunk's start would join, are
+        // read from each chunk's sink as it is appended.
         const auto watched_end = [&](const auto& sink, Converted done) {
-          near |= sink.near;
+          near |= sink.composes;
+          previous = sink.previous;
           return end(sink, done);
         };
         result.done = AppendChunks(source, bytes, budget, buffer, make, watched_end, result.bytes);

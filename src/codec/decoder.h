@@ -29,9 +29,9 @@ class Decoder {
   // What Decode gives, written by target, in one pass without UTF-16 in memory: the whole
   // characters that make at most unit_budget units, as DecodeInto would put them into a buffer
   // of that many units (read and written count bytes and units, as DecodeInto's).
-  // may_compose says whether those units hold anything the composite check could change
-  // (MayCompose, composition.h), when check_composition asks (else false); true may also mean
-  // only that they come near.
+  // may_compose says whether the composite check would change those units (ComposePairs,
+  // composition.h, joining into characters target has), when check_composition asks (else
+  // false); true may also mean only that they hold a mark or a pair.
   struct Transcoded {
     std::string bytes;
     Converted done;

@@ -177,6 +177,11 @@ TEST(ReferenceMatchTest, ConversionsInOnePass) {
     codec::ComposePairs(composed, [&gbk](char32_t c) { return gbk.Has(c); });
     ASSERT_EQ(composed, reference::ComposePairsInGbk(units)) << Hex(bytes);
   }
+  // A mark that joins the character before it at the start of a chunk of the one-pass
+  // conversions, and about it.
+  for (std::size_t before = 4090; before < 4100; ++before) {
+    ExpectConversionsMatch(std::string(before, 'a') + "e\xCC\x81");
+  }
   // UTF-8 read into the ANSI count of units: GBK text, which needs more units as UTF-8 than it
   // has characters, so that the decoding is cut; cut where a pair would no longer fit.
   for (const std::string_view bytes : {"\x81\xC0", "\x81\xC0\xF0\x9F\x98\x80",
