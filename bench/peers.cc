@@ -62,7 +62,7 @@ namespace {
 
 // Best of this many rounds: enough that a round that another process on the machine slowed is
 // not the one kept.
-constexpr int kRounds = 7;
+constexpr int kRounds = 9;
 constexpr int kToolRounds = 3;
 
 double ThreadSeconds() {
@@ -231,15 +231,24 @@ struct Job {
   std::vector<Tool> tools;
 };
 
-double MegabytesPerSecond(const Prepare& prepare, const std::string& input) {
-  const std::function<void()> call = prepare(input);
-  double best = 1e300;
+// Megabytes per second of each call on the same input, best of kRounds, the calls taking turns
+// in each round so that a stretch of load on the machine slows all of them alike.
+std::vector<double> MegabytesPerSecond(const std::vector<const Prepare*>& prepares,
+                                       const std::string& input) {
+  std::vector<std::function<void()>> calls;
+  for (const Prepare* prepare : prepares) calls.push_back((*prepare)(input));
+  std::vector<double> best(calls.size(), 1e300);
   for (int round = 0; round < kRounds; ++round) {
-    const double start = ThreadSeconds();
-    call();
-    best = std::min(best, ThreadSeconds() - start);
+    for (std::size_t k = 0; k < calls.size(); ++k) {
+      const double start = ThreadSeconds();
+      calls[k]();
+      best[k] = std::min(best[k], ThreadSeconds() - start);
+    }
   }
-  return static_cast<double>(input.size()) / 1e6 / best;
+  std::vector<double> figures;
+  for (const double seconds : best)
+    figures.push_back(static_cast<double>(input.size()) / 1e6 / seconds);
+  return figures;
 }
 
 // Runs the command with the input file on standard input; negative when it fails.
@@ -523,11 +532,15 @@ int main(int argc, char** argv) {
   for (const Job& job : Jobs(mebibytes << 20)) {
     if (!job.name.starts_with(only)) continue;
     for (const Input& input : job.inputs) {
-      const double ours = MegabytesPerSecond(job.ours, input.bytes);
+      std::vector<const Prepare*> prepares = {&job.ours};
+      for (const Library& library : job.libraries) prepares.push_back(&library.prepare);
+      const std::vector<double> figures = MegabytesPerSecond(prepares, input.bytes);
+      const double ours = figures[0];
       std::string best_name = "-", others;
       double best = 0, ceiling = 0;
-      for (const Library& library : job.libraries) {
-        const double theirs = MegabytesPerSecond(library.prepare, input.bytes);
+      for (std::size_t k = 0; k < job.libraries.size(); ++k) {
+        const Library& library = job.libraries[k];
+        const double theirs = figures[k + 1];
         char figure[64];
         std::snprintf(figure, sizeof figure, "%s %.0f; ", library.name.c_str(), theirs);
         others += figure;

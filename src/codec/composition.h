@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "codec/utf16.h"
+#include "codec/utf8.h"
 
 namespace quillet::codec {
 
@@ -61,6 +62,39 @@ inline bool MayCompose(std::u16string_view units) {
     may |= u >= 0x300 && (IsCombiningMark(u) || (u >= 0xD800 && u <= 0xDFFF));
   return may;
 }
+// Whether UTF-8 bytes may decode to a unit MayCompose looks at: a sequence that begins as a
+// character of the composing spans does (its lead, and its second byte where a span lies within
+// one lead), or one of four bytes, a surrogate pair. Most text has none, which a loop without a
+// branch finds for many bytes at once; the decoding itself need then not look.
+inline bool Utf8MayCompose(std::string_view utf8) {
+  // Each span's first lead and how many after it, and the second bytes it needs.
+  unsigned char lead[2], leads[2], second[2], seconds[2];
+  for (std::size_t k = 0; k < 2; ++k) {
+    const Utf8Sequence first = Utf8Of(kCompositionData.composing_spans[k][0]);
+    const Utf8Sequence last = Utf8Of(kCompositionData.composing_spans[k][1]);
+    const bool one_lead = first.bytes[0] == last.bytes[0] && first.size == 3 && last.size == 3;
+    lead[k] = first.bytes[0];
+    leads[k] = static_cast<unsigned char>(last.bytes[0] - first.bytes[0]);
+    second[k] = one_lead ? first.bytes[1] : static_cast<unsigned char>(0x80);
+    seconds[k] = static_cast<unsigned char>(one_lead ? last.bytes[1] - first.bytes[1] : 0x3F);
+  }
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+  const std::size_t n = utf8.size();
+  unsigned char found = 0;
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const unsigned char b = p[i];
+    const unsigned char next = p[i + 1];
+    // Without && and its branches, so that the compiler tests many bytes at once.
+    const bool span0 = (static_cast<unsigned char>(b - lead[0]) <= leads[0]) &
+                       (static_cast<unsigned char>(next - second[0]) <= seconds[0]);
+    const bool span1 = (static_cast<unsigned char>(b - lead[1]) <= leads[1]) &
+                       (static_cast<unsigned char>(next - second[1]) <= seconds[1]);
+    const bool four_bytes = static_cast<unsigned char>(b - 0xF0) <= 4;
+    found |= static_cast<unsigned char>(span0 | span1 | four_bytes);
+  }
+  return found != 0;
+}
+
 // Joins each base character and the combining marks after it into the precomposed character
 // where canonical composition gives one that has(character) accepts. Pairwise only, not full
 // normalization, which would also change singletons.

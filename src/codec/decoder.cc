@@ -49,6 +49,18 @@ struct CompositionWatch {
   Target target;
   char32_t previous = 0;  // the character before, 0 at the start
   std::uint16_t composes = 0;
+  // The spans of the composing marks held here, where no store through the sinks' char
+  // pointers makes them be read again.
+  char16_t first0 = kCompositionData.composing_spans[0][0];
+  char16_t width0 = kCompositionData.composing_spans[0][1] - first0;
+  char16_t first1 = kCompositionData.composing_spans[1][0];
+  char16_t width1 = kCompositionData.composing_spans[1][1] - first1;
+
+  bool Near(char16_t u) const {
+    return (static_cast<char16_t>(u - first0) <= width0) |
+           (static_cast<char16_t>(u - first1) <= width1) |
+           (static_cast<char16_t>(u - 0xD800) <= 0x7FF);
+  }
   void Note(char32_t c) {
     if (previous != 0 && IsCombiningMark(c)) {
       const char32_t pair = ComposePair(previous, c);
@@ -56,7 +68,7 @@ struct CompositionWatch {
     }
   }
   void operator()(std::size_t at, char16_t unit) {
-    if (NearComposing(unit) != 0) Note(unit);
+    if (Near(unit)) Note(unit);
     previous = unit;
     inner(at, unit);
   }
@@ -185,6 +197,10 @@ std::string Decoder::DecodeToWide(std::string_view bytes) const {
 Decoder::Transcoded Decoder::DecodeTo(const Encoder& target, std::string_view bytes,
                                       char default_char, std::size_t unit_budget,
                                       bool check_composition) const {
+  // UTF-8 that holds nothing the check looks at needs no watch over its decoding.
+  if (check_composition && charset_ == Charset::kUtf8 && !Utf8MayCompose(bytes)) {
+    check_composition = false;
+  }
   return WithFamily(charset_, [&](const auto source) {
     return WithFamily(target.charset(), [&](const auto written_as) {
       return check_composition

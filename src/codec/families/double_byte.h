@@ -3,8 +3,10 @@
 // GBK and BIG5, double-byte code pages as tables generated from ICU's converters: decoding is a
 // look-up per byte or pair, encoding a look-up per unit.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "codec/utf16.h"
@@ -108,9 +110,13 @@ struct DoubleByte {
       *out++ = default_char;
       return;
     }
+    // Both bytes of a pair in one store, lead first; a byte of its own and the one past it
+    // otherwise, without a branch between them.
     const bool pair = code > 0xFF;
-    out[0] = static_cast<char>(pair ? code >> 8 : code);
-    out[1] = static_cast<char>(code & 0xFF);
+    const auto lead_first = static_cast<std::uint16_t>(code >> 8 | code << 8);
+    std::uint16_t bytes = pair ? lead_first : code;
+    if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap16(bytes);
+    std::memcpy(out, &bytes, sizeof bytes);
     out += pair ? 2 : 1;
   }
   // Neither has a character past the plane.

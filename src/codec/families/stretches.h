@@ -158,9 +158,10 @@ bool PutCodePoint(char32_t c, std::size_t& written, std::size_t capacity, Sink& 
 
 // A run of ASCII at p[at] (at < stop), kAsciiStep bytes a step while the stretch has them, up
 // to the first byte that is not ASCII.
+// Always inlined: called, it would take the loop's positions and sink out of registers.
 template <typename Sink>
-void PutAsciiRun(const unsigned char* p, std::size_t& at, std::size_t stop, std::size_t& written,
-                 Sink& put) {
+[[gnu::always_inline]] inline void PutAsciiRun(const unsigned char* p, std::size_t& at,
+                                               std::size_t stop, std::size_t& written, Sink& put) {
   while (at + kAsciiStep <= stop) {
     const std::size_t ascii = LeadingAscii(p + at);
     put.Ascii(written, p + at, ascii);
@@ -209,12 +210,15 @@ Converted DecodeStretches(const Family family, std::string_view bytes, std::size
 
 // A run of ASCII units at units[k] (k < stop), kAsciiStep a step while the stretch has them, up
 // to the first unit that is not ASCII; each byte written exactly, covering what a Put before it
-// stored past its character.
-inline void PutAsciiUnits(const char16_t* units, std::size_t& k, std::size_t stop, char* out,
-                          std::size_t& written) {
+// stored past its character. Into a buffer of the encoder's own (kScratch), a step stores all
+// kAsciiStep bytes, those past the run to be written again or left unused.
+template <bool kScratch>
+[[gnu::always_inline]] inline void PutAsciiUnits(const char16_t* units, std::size_t& k,
+                                                 std::size_t stop, char* out,
+                                                 std::size_t& written) {
   while (k + kAsciiStep <= stop) {
     const std::size_t ascii = LeadingAsciiUnits(units + k);
-    if (ascii == kAsciiStep) {
+    if (kScratch || ascii == kAsciiStep) {
       NarrowAscii(units + k, out + written);
     } else {
       for (std::size_t i = 0; i < ascii; ++i) out[written + i] = static_cast<char>(units[k + i]);
@@ -226,7 +230,7 @@ inline void PutAsciiUnits(const char16_t* units, std::size_t& k, std::size_t sto
   while (k < stop && units[k] < 0x80) out[written++] = static_cast<char>(units[k++]);
 }
 
-template <typename Family>
+template <typename Family, bool kScratch = false>
 Converted EncodeStretches(const Family family, std::u16string_view units, char default_char,
                           char* out, std::size_t capacity) {
   std::size_t written = 0;
@@ -241,7 +245,7 @@ Converted EncodeStretches(const Family family, std::u16string_view units, char d
     while (k + Family::kExactTail < stop) {
       if constexpr (Family::kAsciiAsItIs) {
         if (units[k] < 0x80) {
-          PutAsciiUnits(units.data(), k, stop, out, written);
+          PutAsciiUnits<kScratch>(units.data(), k, stop, out, written);
           continue;
         }
       }
@@ -264,8 +268,8 @@ std::string EncodeWith(const Family family, std::u16string_view units, char defa
     std::size_t end = std::min(units.size(), k + kUnitsAtOnce);
     if (end < units.size() && IsLeadSurrogate(units[end - 1])) --end;
     const std::size_t length = end - k;
-    const Converted done = EncodeStretches(family, units.substr(k, length), default_char, buffer,
-                                           Family::kMostBytes * length + 1);
+    const Converted done = EncodeStretches<Family, true>(
+        family, units.substr(k, length), default_char, buffer, Family::kMostBytes * length + 1);
     bytes.append(buffer, done.written);
     k += done.read;
   }
