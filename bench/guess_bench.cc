@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -43,6 +45,17 @@ void BM_GuessLayered(benchmark::State& state) {
 }
 BENCHMARK(BM_GuessPlain)->Arg(20)->Arg(200)->Arg(64 << 10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GuessLayered)->Arg(200)->Arg(64 << 10)->Unit(benchmark::kMillisecond);
+
+// What the guess costs a program before its first text: the language data's file expanded into
+// its tables (read from disk beforehand).
+void BM_LoadLanguageData(benchmark::State& state) {
+  std::ifstream file(QUILLET_TEST_LANGUAGE_DATA, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  for (auto _ : state) benchmark::DoNotOptimize(LanguageData::FromBytes(bytes, "language.dat"));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_LoadLanguageData)->Unit(benchmark::kMillisecond);
 
 #ifdef QUILLET_GUESS_CORPUS_DIR
 // The hardest case for the search: Chinese prose in UTF-8 shown as GBK with each byte GBK

@@ -2,7 +2,7 @@
 // the rules of the Chinese script transliterators, and the canonical composition pairs.
 //
 //   generate_codec_tables DIR     writes DIR/gbk_table.cc, big5_table.cc, gb18030_table.cc,
-//                                 windows1252_table.cc, chinese_script_rules.cc and
+//                                 single_byte_tables.cc, chinese_script_rules.cc and
 //                                 composition_pairs.cc
 //
 // The files are committed (src/codec/generated/), so that neither the programs nor their
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -273,20 +274,66 @@ std::string Gb18030Source() {
   return out.str();
 }
 
-std::string Windows1252Source() {
+// The code pages of a byte a character, each read and written through one table, ICU's:
+// the unit of each byte, and the bytes past ASCII sorted by their unit for the way back.
+struct SingleBytePage {
+  const char* converter;
+  const char* name;  // of its data in the codec
+  const char* what;
+};
+constexpr SingleBytePage kSingleBytePages[] = {
+    {"windows-1252", "kWindows1252Data", "Windows-1252"},
+    {"ibm-437", "kIbm437Data", "IBM437, the DOS code page of the PC"},
+    {"windows-1251", "kWindows1251Data", "Windows-1251, Cyrillic"},
+};
+
+std::string SingleByteSource() {
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
-  const std::u16string units = icu::ConverterDecodeNamed("windows-1252", all);
-  if (units.size() != 256) Fail("windows-1252 does not read a unit per byte");
   std::ostringstream out;
-  out << Header("Windows-1252, ICU's converter windows-1252");
-  out << "#include \"codec/families/windows1252.h\"\n\nnamespace quillet::codec {\n\n";
-  std::vector<std::uint16_t> values(units.begin(), units.end());
-  std::ostringstream array;
-  WriteArray(array, "char16_t", "kWindows1252", values, 4);
-  // Declared extern in the header, so defined const rather than constexpr.
-  out << "const " << array.str().substr(std::string("constexpr ").size())
-      << "}  // namespace quillet::codec\n";
+  std::string what = "code pages of a byte a character, ICU's converters";
+  for (const SingleBytePage& page : kSingleBytePages) what += std::string(" ") + page.converter;
+  out << Header(what);
+  out << "#include \"codec/families/single_byte.h\"\n\nnamespace quillet::codec {\nnamespace {\n\n";
+  std::string data;
+  for (const SingleBytePage& page : kSingleBytePages) {
+    std::u16string units = icu::ConverterDecodeNamed(page.converter, all);
+    if (units.size() != 256) Fail(std::string(page.converter) + " does not read a unit per byte");
+    const auto control = [](char16_t c) { return c < 0x20 || c == 0x7F; };
+    for (int b = 0; b < 0x80; ++b) {
+      // ICU's IBM437 swaps the controls 1A, 1C and 7F as IBM's own systems do; a PC's console
+      // shows ASCII's controls as themselves.
+      char16_t& unit = units[static_cast<std::size_t>(b)];
+      if (control(unit) && control(static_cast<char16_t>(b))) unit = static_cast<char16_t>(b);
+      if (unit != b) {
+        Fail(std::string(page.converter) + " does not keep ASCII as it is");
+      }
+    }
+    std::vector<std::uint32_t> back;
+    const auto add_back = [&back](char16_t unit, int b) {
+      back.push_back(static_cast<std::uint32_t>(unit) << 8 | static_cast<std::uint32_t>(b));
+    };
+    // IBM437's E6 is the micro sign in Windows' console and Python (U+00B5) and the Greek mu in
+    // ICU (U+03BC): it reads as what a console shows, and either goes back to E6.
+    if (std::string(page.converter) == "ibm-437" && units[0xE6] == 0x03BC) {
+      units[0xE6] = 0x00B5;
+      add_back(0x03BC, 0xE6);
+    }
+    for (int b = 0x80; b < 256; ++b) {
+      const char16_t unit = units[static_cast<std::size_t>(b)];
+      if (unit == 0xFFFD) continue;  // a byte the code page leaves undefined
+      add_back(unit, b);
+    }
+    std::sort(back.begin(), back.end());
+    const std::string base = std::string(page.name).substr(0, std::strlen(page.name) - 4);
+    out << "// " << page.what << "\n";
+    WriteArray(out, "char16_t", (base + "Units").c_str(),
+               std::vector<std::uint16_t>(units.begin(), units.end()), 4);
+    WriteArray(out, "std::uint32_t", (base + "Back").c_str(), back, 6);
+    data += "constexpr SingleByteData " + std::string(page.name) + "{" + base + "Units, " + base +
+            "Back, std::size(" + base + "Back)};\n";
+  }
+  out << "}  // namespace\n\n" << data << "\n}  // namespace quillet::codec\n";
   return out.str();
 }
 
@@ -545,7 +592,7 @@ int main(int argc, char** argv) {
   quillet::WriteFile(dir + "/big5_table.cc", quillet::DbcsSource(950, "kBig5Table"));
   quillet::WriteFile(dir + "/chinese_script_rules.cc", quillet::ScriptSource());
   quillet::WriteFile(dir + "/gb18030_table.cc", quillet::Gb18030Source());
-  quillet::WriteFile(dir + "/windows1252_table.cc", quillet::Windows1252Source());
+  quillet::WriteFile(dir + "/single_byte_tables.cc", quillet::SingleByteSource());
   quillet::WriteFile(dir + "/composition_pairs.cc", quillet::CompositionSource());
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "language_data_writer.h"
@@ -35,7 +36,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "generate_language_data: cannot read %s or %s\n", argv[1], argv[2]);
     return 1;
   }
-  const std::string data = quillet::BuildLanguageData({essay, words});
+  std::string data;
+  try {
+    data = quillet::BuildLanguageData({essay, words});
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "generate_language_data: %s\n", error.what());
+    return 1;
+  }
   std::ofstream out(argv[3], std::ios::binary);
   out.write(data.data(), static_cast<std::streamsize>(data.size()));
   if (!out) {

@@ -12,7 +12,8 @@ struct LanguageSources {
   std::string_view english_words;
 };
 
-// The bytes of the language data file.
+// The bytes of the language data file (language_data_format.h): small, for its download; the
+// loader expands it. Throws std::range_error when a probability is past what the file keeps.
 std::string BuildLanguageData(const LanguageSources& sources);
 
 }  // namespace quillet

@@ -56,10 +56,11 @@ constexpr const char* kUsage = TrLater(
     "When the reader of the output goes away (as head does), the program stops quietly with\n"
     "status 141, as a program that a closed pipe ends.\n");
 
+// UTF-8 or GBK (by any of their names: "GB2312", "cp936"), the encodings the programs take.
 std::optional<codec::Charset> EncodingNamed(std::string_view name) {
-  if (name == "utf-8" || name == "UTF-8" || name == "utf8") return codec::Charset::kUtf8;
-  if (name == "gbk" || name == "GBK") return codec::Charset::kGbk;
-  return std::nullopt;
+  const std::optional<codec::Charset> charset = codec::CharsetNamed(name);
+  if (charset != codec::Charset::kUtf8 && charset != codec::Charset::kGbk) return std::nullopt;
+  return charset;
 }
 
 // With extras allowed, CLI11 leaves what it could not place in remaining(): unknown options,
@@ -185,16 +186,23 @@ std::variant<Options, std::string> ParseOptions(std::span<const std::string_view
   CLI::Option* positional = app.add_option("text", text);
 
   // CLI11 takes the arguments last first. "--key=" is the empty key, which CLI11 would take
-  // for a --key whose value is the next argument.
+  // for a --key whose value is the next argument; any other "--NAME=" has no value, and must
+  // not take the next argument for one either.
   std::vector<std::string> reversed;
   bool empty_key = false;
   const auto separator = std::find(arguments.begin(), arguments.end(), "--");
   for (auto argument = arguments.rbegin(); argument != arguments.rend(); ++argument) {
-    if (*argument == "--key=" && argument.base() <= separator) {
+    const bool option = argument.base() <= separator;
+    if (*argument == "--key=" && option) {
       empty_key = true;
-    } else {
-      reversed.emplace_back(*argument);
+      continue;
     }
+    if (option && (*argument == "--encoding=" || *argument == "--top=" || *argument == "--jobs=" ||
+                   *argument == "--rows=")) {
+      const std::string name(argument->substr(0, argument->size() - 1));
+      return FormatMessage(Tr("%s needs a value"), name.c_str());
+    }
+    reversed.emplace_back(*argument);
   }
   try {
     app.parse(reversed);

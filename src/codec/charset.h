@@ -4,6 +4,8 @@
 // DecoderFor and EncoderFor (decoder.h, encoder.h), and nowhere else.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace quillet::codec {
 
@@ -15,6 +17,13 @@ enum class Charset : std::uint8_t {
   kUtf16Le,  // an odd last byte is never read
   kUtf16Be,
   kWindows1252,  // what browsers read Latin-1 as
+  kIbm437,       // the DOS code page a console shows text in
+  kWindows1251,  // Cyrillic
 };
+
+// The charset a name stands for, as mail and the web name them ("GB2312", "utf-8", "cp437"),
+// in either case; empty for a name of none of these. GB2312's names stand for GBK, which holds
+// it; ASCII's and Latin-1's for Windows-1252, as browsers read them.
+std::optional<Charset> CharsetNamed(std::string_view name);
 
 }  // namespace quillet::codec

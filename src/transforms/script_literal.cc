@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "codec/hex_digits.h"
+#include "codec/utf16.h"
 
 namespace quillet {
 namespace {
@@ -28,17 +29,6 @@ char16_t ControlEscape(char16_t letter) {
 }
 
 bool IsOctalDigit(char16_t unit) { return unit >= u'0' && unit <= u'7'; }
-
-// The engine keeps strings as 16-bit units: a code point past U+FFFF goes in as its pair.
-void AppendCodePoint(std::u16string& out, std::uint32_t code_point) {
-  if (code_point <= 0xFFFF) {
-    out += static_cast<char16_t>(code_point);
-  } else {
-    code_point -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (code_point >> 10));
-    out += static_cast<char16_t>(0xDC00 + (code_point & 0x3FF));
-  }
-}
 
 // The engine's reading of one literal: a window on the body with the closing quote after it.
 class LiteralReader {
@@ -125,7 +115,8 @@ class LiteralReader {
         any = true;
       } else if (unit == u'}' && any) {
         ++next_;
-        AppendCodePoint(value_, value);
+        // The engine keeps strings as 16-bit units: past U+FFFF a pair.
+        codec::AppendUtf16(value_, value);
         return true;
       } else {
         return false;

@@ -81,6 +81,10 @@ TEST(OptionsTest, RowsKeyAndList) {
   EXPECT_EQ(empty_key.key, "");
   EXPECT_EQ(empty_key.text, "ab");
   EXPECT_EQ(std::get<Options>(ParseOptions(Arguments{"--", "--key="})).text, "--key=");
+  // Right before "--" too: what follows it is the text.
+  const Options before_separator = std::get<Options>(ParseOptions(Arguments{"--key=", "--", "-x"}));
+  EXPECT_EQ(before_separator.key, "");
+  EXPECT_EQ(before_separator.text, "-x");
   EXPECT_FALSE(std::get<Options>(ParseOptions(Arguments{"ab"})).key);
   EXPECT_TRUE(std::get<Options>(ParseOptions(Arguments{"--list", "--json"})).list);
 }
@@ -114,6 +118,9 @@ TEST(OptionsTest, ABadCommandLineSaysWhatIsWrong) {
            Case{{"--rows=4-"}, "'4-' is neither a row"},
            Case{{"--rows=x"}, "'x' is neither a row"},
            Case{{"--rows"}, "--rows needs a value"},
+           Case{{"--rows=4,"}, "'' is neither a row"},
+           Case{{"--rows=", "ab"}, "--rows needs a value"},  // an empty list, not the text
+           Case{{"--top=", "--guess", "ab"}, "--top needs a value"},
            Case{{"--rows=4", "--guess", "ab"}, "does not go with"},
            Case{{"--list", "ab"}, "--list takes no TEXT"},
            Case{{"--list=1"}, "--list takes no value"},

@@ -9,7 +9,7 @@ trap 'rm -rf "$fresh"' EXIT
 "$codec_tables" "$fresh"
 "$html_entities" "$fresh/html_entities.cc"
 status=0
-for file in gbk_table.cc big5_table.cc gb18030_table.cc windows1252_table.cc \
+for file in gbk_table.cc big5_table.cc gb18030_table.cc single_byte_tables.cc \
   chinese_script_rules.cc composition_pairs.cc; do
   cmp "$fresh/$file" "$source/src/codec/generated/$file" || status=1
 done

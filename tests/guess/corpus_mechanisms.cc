@@ -356,7 +356,7 @@ std::vector<Encoder> MechanismEncoders() {
       {"utf8_as_1251", Utf8As1251, false},
       {"gbk_as_big5", GbkAsBig5, false},
       {"gbk_as_cp437", GbkAsCp437, false},
-      {"utf8_bom_as_gbk", Utf8BomAsGbk, false},
+      {"mojibake_bom", Utf8BomAsGbk, false},
       {"western_utf8_url", WesternUtf8Url, false},
       {"rot13", Rot13, false},
       {"zero_width", ZeroWidth, false},

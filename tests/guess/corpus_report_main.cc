@@ -113,8 +113,9 @@ int main(int argc, char** argv) {
   PrintTable("kind of text", by_kind);
   PrintTable("layers", by_layers);
   std::printf("\noverall top-1: %.1f%% of %d cases\n", 100.0 * all.right / all.total, all.total);
-  std::printf("without the lossy families (mojibake_replaced, _ignored, _dropped): %.1f%% of %d\n",
-              100.0 * lossless.right / lossless.total, lossless.total);
+  std::printf(
+      "without the lossy families (mojibake_*: UTF-8 shown as GBK that lost bytes): %.1f%% of %d\n",
+      100.0 * lossless.right / lossless.total, lossless.total);
 
   std::map<std::string, Tally> noise;
   std::map<std::string, double> highest;

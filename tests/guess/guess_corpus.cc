@@ -73,6 +73,8 @@ std::vector<Case> BuildCases(const std::string& folder, unsigned seed) {
           c.family = c.chain = first.name;
           c.input = encoded;
           if (first.original) c.original = first.original(c.original);
+          // UTF-8 shown as GBK and taken back loses the bytes GBK pairs wrongly or rejects:
+          // they can only be guessed back.
           c.lossy = std::string_view(first.name).starts_with("mojibake_");
           break;
         }

@@ -34,6 +34,21 @@ TEST(GuessCorpusTest, RecoversTheOriginalOfNearlyEveryCase) {
                                            << missed;
 }
 
+// The texts no tuning looked at: only how many come back, never which, is said.
+TEST(GuessCorpusTest, RecoversTheHeldOutTextsAsWell) {
+  const std::vector<corpus::Case> cases = corpus::BuildCases(QUILLET_GUESS_HELDOUT_DIR);
+  ASSERT_GT(cases.size(), 1000u);
+  int right = 0, total = 0;
+  for (std::size_t i = 0; i < cases.size(); i += kEvery) {
+    const corpus::Case& c = cases[i];
+    if (c.lossy) continue;
+    const std::vector<Candidate> top = GuessOriginal(StandardGuessContext(), c.input);
+    right += !top.empty() && top[0].text == c.original;
+    ++total;
+  }
+  EXPECT_GE(right * 100, total * 97) << right << " of " << total;
+}
+
 TEST(GuessCorpusTest, NoiseIsNeverPlausible) {
   int plausible = 0, total = 0;
   for (const corpus::NoiseCase& n : corpus::BuildNoise()) {

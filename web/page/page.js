@@ -61,6 +61,9 @@ class QuilletPage {
     this.heldNote = get('held');
     this.heldText = get('held-text');
     this.cancelButton = get('cancel');
+    this.loading = get('loading');
+    this.loadingText = ''; // where the loading is, in words
+    this.loadingTenth = -1; // the last tenth of the download said in words
     this.progress = get('progress');
     this.status = get('status');
     this.alert = get('alert');
@@ -102,15 +105,18 @@ class QuilletPage {
   }
 
   async start() {
-    this.say('正在加载…');
+    this.sayLoading('正在加载…');
     try {
-      this.core = new QuilletCore(await loadQuilletResources());
+      this.core = new QuilletCore(await loadQuilletResources((received) => this.showLoaded(received)));
+      if (this.loadingText !== '正在准备…') this.sayLoading('正在准备…');
       this.info = await this.core.start();
     } catch (error) {
+      this.loading.hidden = true;
       this.say('');
       this.warn(`无法加载计算部分：${error.message}`);
       return;
     }
+    this.loading.hidden = true;
     this.say('');
     if (this.info.languageError) {
       this.guessNote.textContent = `语言数据无法使用，猜测和标出可读的行都做不了：${this.info.languageError}`;
@@ -121,6 +127,34 @@ class QuilletPage {
 
   say(text) {
     this.status.textContent = text;
+  }
+
+  sayLoading(text) {
+    this.loadingText = text;
+    this.say(this.waiting ? `${text}加载完就运行。` : text);
+  }
+
+  // How much of the page's files has come, of all it fetches: on the bar as it comes, in words
+  // at each tenth, so that a screen reader is not talked over. The files' sizes are as they
+  // are, whatever a server compresses them to on the way.
+  showLoaded(received) {
+    const total = Number(this.loading.dataset.bytes) || 0;
+    if (total === 0) return; // not counted by the build: the bar only says it is busy
+    if (received >= total) {
+      this.loading.removeAttribute('value'); // the module compiles: no telling how long
+      this.loading.removeAttribute('aria-valuetext');
+      if (this.loadingText !== '正在准备…') this.sayLoading('正在准备…');
+      return;
+    }
+    const shown = `${sizeText(received)} / ${sizeText(total)}`;
+    this.loading.max = total;
+    this.loading.value = received;
+    this.loading.setAttribute('aria-valuetext', shown);
+    const tenth = Math.floor(received * 10 / total);
+    if (tenth !== this.loadingTenth) {
+      this.loadingTenth = tenth;
+      this.sayLoading(`正在加载：${shown}（${tenth * 10}%）。`);
+    }
   }
 
   warn(text) {
@@ -165,7 +199,7 @@ class QuilletPage {
   async run() {
     if (!this.info) {
       this.waiting = true;
-      this.say('正在加载…加载完就运行。');
+      this.sayLoading(this.loadingText);
       return;
     }
     this.waiting = false;

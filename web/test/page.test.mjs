@@ -1,11 +1,11 @@
 // The page in headless Chromium: texts typed as a person types them, every row and the guess
-// held to the native quillet-report; the keyboard, the live regions, progress and cancelling;
-// what it refuses and what it survives; that nothing leaves the page's own files; the single
-// file opened from disk; and screenshots to look at.
+// held to the native quillet-report; the keyboard, the live regions, the progress of the load
+// and of a run, and cancelling; what it refuses and what it survives; that nothing leaves the
+// page's own files; the single file opened from disk; and screenshots to look at.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
@@ -165,6 +165,47 @@ test('the keyboard and a screen reader: labels, focus order, Enter, input method
   for (const name of ['测试文本：', '运行', '猜测原文', '复制第 1 行（RC4加密）的结果']) {
     assert.ok(flat.includes(name), `no accessible name ${name}`);
   }
+});
+
+test('while the page loads, a labelled bar and the live text say how much of its files has come', async () => {
+  const total = ['quillet-worker.js', 'quillet-core.wasm', 'language.dat']
+    .reduce((sum, name) => sum + statSync(join(site, name)).size, 0);
+  const slow = await browser.newPage();
+  const network = await slow.createCDPSession();
+  await network.send('Network.enable');
+  // The page's files in about three seconds.
+  await network.send('Network.emulateNetworkConditions',
+    { offline: false, latency: 20, downloadThroughput: total / 3, uploadThroughput: -1 });
+  await slow.goto(`${server.origin}/`);
+  await slow.waitForFunction(() => {
+    const bar = document.getElementById('loading');
+    return bar.value > 0 && bar.value < bar.max;
+  }, { timeout: 20000 });
+  const loading = await slow.evaluate(() => {
+    const bar = document.getElementById('loading');
+    return { max: bar.max, value: bar.value, hidden: bar.hidden, label: bar.getAttribute('aria-label'),
+      valuetext: bar.getAttribute('aria-valuetext'), status: document.getElementById('status').textContent };
+  });
+  assert.equal(loading.max, total);
+  assert.equal(loading.hidden, false);
+  const totalText = `${(total / MIB).toFixed(1)} MB`;
+  assert.match(loading.valuetext, new RegExp(`^[\\d.]+ (KB|MB|字节) / ${totalText}$`));
+  assert.match(loading.status, new RegExp(`^正在加载：[\\d.]+ (KB|MB|字节) / ${totalText}（\\d?0%）。$`));
+  const bars = [];
+  const collect = (node) => {
+    if (node.role === 'progressbar') bars.push(node);
+    for (const child of node.children || []) collect(child);
+  };
+  collect(await slow.accessibility.snapshot({ interestingOnly: true }));
+  assert.ok(bars.some((bar) => bar.name === '加载进度'), JSON.stringify(bars));
+  // Once ready, both give way.
+  await slow.waitForFunction(() => performance.getEntriesByName('quillet-ready').length > 0,
+    { timeout: 60000 });
+  assert.deepEqual(await slow.evaluate(() => ({
+    hidden: document.getElementById('loading').hidden,
+    status: document.getElementById('status').textContent,
+  })), { hidden: true, status: '' });
+  await slow.close();
 });
 
 test('a long run shows its progress, can be cancelled, and the page carries on', async () => {

@@ -4,7 +4,7 @@
 //
 // node assemble-page.mjs PAGE_DIR GLUE_JS CORE_WASM LANGUAGE_DAT ICON_SVG SITE_DIR SINGLE_HTML
 import { createHash } from 'node:crypto';
-import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 const [pageDir, glue, wasm, language, icon, siteDir, singleFile] = process.argv.slice(2);
@@ -15,9 +15,13 @@ const read = (path) => readFileSync(path, 'utf8');
 const workerSource = `${read(glue)}\n${read(join(pageDir, 'worker.js'))}`;
 
 mkdirSync(siteDir, { recursive: true });
-for (const name of ['index.html', 'quillet.css', ...scripts]) {
+for (const name of ['quillet.css', ...scripts]) {
   copyFileSync(join(pageDir, name), join(siteDir, name));
 }
+// The page counts what it fetches before it is ready against their sizes.
+const fetchedBytes = Buffer.byteLength(workerSource) + statSync(wasm).size + statSync(language).size;
+writeFileSync(join(siteDir, 'index.html'),
+  replaceOnce(read(join(pageDir, 'index.html')), 'data-bytes="0"', `data-bytes="${fetchedBytes}"`));
 writeFileSync(join(siteDir, 'quillet-worker.js'), workerSource);
 writeFileSync(join(siteDir, 'quillet-core.wasm'), readFileSync(wasm)); // not executable, as the linker leaves it
 copyFileSync(language, join(siteDir, 'language.dat'));

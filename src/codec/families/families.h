@@ -10,9 +10,9 @@
 #include "codec/charset.h"
 #include "codec/families/double_byte.h"
 #include "codec/families/gb18030.h"
+#include "codec/families/single_byte.h"
 #include "codec/families/utf16.h"
 #include "codec/families/utf8.h"
-#include "codec/families/windows1252.h"
 
 namespace quillet::codec {
 
@@ -33,7 +33,11 @@ decltype(auto) WithFamily(Charset charset, Run run) {
     case Charset::kUtf16Be:
       return run(Utf16<std::endian::big>{});
     case Charset::kWindows1252:
-      return run(Windows1252{});
+      return run(SingleByte{kWindows1252Data});
+    case Charset::kIbm437:
+      return run(SingleByte{kIbm437Data});
+    case Charset::kWindows1251:
+      return run(SingleByte{kWindows1251Data});
   }
   return run(Utf8{});
 }

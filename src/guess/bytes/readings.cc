@@ -56,15 +56,15 @@ std::u16string WithoutByteOrderMark(std::u16string units) {
 
 }  // namespace
 
-std::optional<Reading> ReadBytes(Charset charset, std::string_view bytes) {
-  if ((charset == Charset::kUtf16Le || charset == Charset::kUtf16Be) && bytes.size() % 2 != 0) {
+std::optional<Reading> ReadBytes(ReadAs charset, std::string_view bytes) {
+  if ((charset == ReadAs::kUtf16Le || charset == ReadAs::kUtf16Be) && bytes.size() % 2 != 0) {
     return std::nullopt;
   }
   const codec::Decoder decoder = codec::DecoderFor(CodecCharset(charset));
   switch (charset) {
-    case Charset::kBig5Simplified:
+    case ReadAs::kBig5Simplified:
       return FromUnits(codec::kTraditionalToSimplified.Apply(decoder.Decode(bytes)));
-    case Charset::kUtf8: {
+    case ReadAs::kUtf8: {
       // Cut, where the rest is UTF-8 whole: bytes of another charset are no UTF-8 that was cut.
       std::size_t cut = CutCharacter(bytes);
       if (cut > 0 && !codec::IsValidUtf8(bytes.substr(0, bytes.size() - cut))) cut = 0;
@@ -74,8 +74,8 @@ std::optional<Reading> ReadBytes(Charset charset, std::string_view bytes) {
       reading.cut = cut > 0;
       return reading;
     }
-    case Charset::kUtf16Le:
-    case Charset::kUtf16Be:
+    case ReadAs::kUtf16Le:
+    case ReadAs::kUtf16Be:
       return FromUnits(WithoutByteOrderMark(decoder.Decode(bytes)),
                        decoder.SpelledReplacements(bytes));
     default:
@@ -83,23 +83,23 @@ std::optional<Reading> ReadBytes(Charset charset, std::string_view bytes) {
   }
 }
 
-std::string_view CharsetSuffix(Charset charset) {
+std::string_view CharsetSuffix(ReadAs charset) {
   switch (charset) {
-    case Charset::kGbk:
+    case ReadAs::kGbk:
       return "GBK";
-    case Charset::kUtf8:
+    case ReadAs::kUtf8:
       return "UTF8";
-    case Charset::kBig5:
+    case ReadAs::kBig5:
       return "BIG5";
-    case Charset::kBig5Simplified:
+    case ReadAs::kBig5Simplified:
       return "BIG5简体";
-    case Charset::kGb18030:
+    case ReadAs::kGb18030:
       return "GB18030";
-    case Charset::kUtf16Le:
+    case ReadAs::kUtf16Le:
       return "UTF16LE";
-    case Charset::kUtf16Be:
+    case ReadAs::kUtf16Be:
       return "UTF16BE";
-    case Charset::kWindows1252:
+    case ReadAs::kWindows1252:
       return "Windows1252";
   }
   return {};

@@ -25,7 +25,7 @@ void FindBase64(std::string_view text, const GuessContext& context, const GuessL
   FindBase64Runs(text, context.Language().English(), pieces);
 }
 
-constexpr RowReading kAsTheRowReads[] = {{Charset::kGbk, Row::kBase64Decode}};
+constexpr RowReading kAsTheRowReads[] = {{ReadAs::kGbk, Row::kBase64Decode}};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "guess/forms/tuning.h"
+#include "transforms/base64_encode.h"
 
 namespace quillet {
 namespace {
@@ -13,10 +14,9 @@ constexpr int kLineBreak = -2;
 constexpr std::array<int, 256> kValues = [] {
   std::array<int, 256> values{};
   values.fill(kNotBase64);
-  constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  for (int v = 0; v < 62; ++v) values[static_cast<unsigned char>(kAlphabet[v])] = v;
-  values['+'] = values['-'] = 62;
-  values['/'] = values['_'] = 63;
+  for (int v = 0; v < 64; ++v) values[static_cast<unsigned char>(kBase64Alphabet[v])] = v;
+  values['-'] = 62;  // the URL-safe alphabet's two
+  values['_'] = 63;
   values['\r'] = values['\n'] = kLineBreak;
   return values;
 }();

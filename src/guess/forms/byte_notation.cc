@@ -10,6 +10,13 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// Whether a stretch of text holds words: a letter, or a character past ASCII.
+bool HasText(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+  });
+}
+
 // Whether the text outside a run is only what frames it: white space, brackets and quotes, and
 // a short name before them ("<Buffer", "X'", "[]byte{", "new byte[] {").
 bool FramesOnly(std::string_view text, const NotatedBytes& run) {
@@ -55,11 +62,23 @@ void FindRuns(std::string_view text, ByteRadix radix, Pieces& pieces) {
     pieces.push_back({start, start + trimmed.size(), whole->bytes});
     return;
   }
+  // Runs inside other text: there must be text around them (letters, or characters past
+  // ASCII). Runs that only something else breaks apart ("6C 6F =\r\n72", a quoted-printable
+  // soft line break) are one run still in another form, to be peeled first.
+  std::vector<const NotatedBytes*> found;
+  std::size_t at = 0;
+  bool around = false;
   for (const NotatedBytes& run : runs) {
-    if (run.radix == radix && run.bytes.size() >= tuning::kNotationPieceBytes) {
-      pieces.push_back({run.begin, run.end, run.bytes});
+    if (run.radix != radix || run.bytes.size() < tuning::kNotationPieceBytes || run.begin < at) {
+      continue;
     }
+    around |= HasText(text.substr(at, run.begin - at));
+    at = run.end;
+    found.push_back(&run);
   }
+  around |= HasText(text.substr(at));
+  if (!around) return;
+  for (const NotatedBytes* run : found) pieces.push_back({run->begin, run->end, run->bytes});
 }
 
 bool HasDigit(std::string_view text) {

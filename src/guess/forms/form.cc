@@ -16,7 +16,7 @@ std::string StepName(const Form& form) {
   return name;
 }
 
-std::string ReadingStepName(const Form& form, Charset charset) {
+std::string ReadingStepName(const Form& form, ReadAs charset) {
   for (const RowReading& reading : form.row_readings) {
     if (reading.charset == charset) return Utf8FromGbk(Text(RowLabel(reading.row)));
   }

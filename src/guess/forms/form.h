@@ -35,7 +35,7 @@ using Pieces = std::vector<Piece>;
 
 // A form's reading in a charset that is a row of the report: Base64 read as GBK is BASE64解码.
 struct RowReading {
-  Charset charset;
+  ReadAs charset;
   Row row;
 };
 
@@ -61,7 +61,7 @@ std::span<const Form* const> Forms();
 // The name of a form's step: "BASE64解码", "MIME解码".
 std::string StepName(const Form& form);
 // The name of a step that read bytes of a form in a charset: "BASE64解码UTF8".
-std::string ReadingStepName(const Form& form, Charset charset);
+std::string ReadingStepName(const Form& form, ReadAs charset);
 
 // What the forms share as they find their pieces.
 

@@ -17,6 +17,8 @@ bool JoinsWords(std::string_view text, const EnglishWords& english) {
   for (std::size_t start = 0; start <= text.size();) {
     const std::size_t end = std::min(text.find('+', start), text.size());
     const std::string_view part = text.substr(start, end - start);
+    start = end + 1;
+    if (part.empty()) continue;  // "++": spaces in a row
     ++parts;
     const bool letters = !part.empty() && std::all_of(part.begin(), part.end(), [](char c) {
       return std::isalpha(static_cast<unsigned char>(c)) != 0;
@@ -24,7 +26,6 @@ bool JoinsWords(std::string_view text, const EnglishWords& english) {
     words += (letters && english.Contains(part)) ||
              std::any_of(part.begin(), part.end(),
                          [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    start = end + 1;
   }
   return parts >= 2 && words * 2 >= parts;
 }

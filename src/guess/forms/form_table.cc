@@ -57,6 +57,8 @@ constexpr const Form* kForms[] = {
     &kJwtForm,
     &kShownAsLatin1Form,
     &kShownAsBig5Form,
+    &kShownAsDosForm,
+    &kShownAsCyrillicForm,
     &kRepairedUtf8Form,
     &kRot13Form,
     &kCopyArtefactsForm,

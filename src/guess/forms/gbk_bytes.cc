@@ -30,9 +30,9 @@ void FindGbkBytes(std::string_view text, const GuessContext& context, const Gues
   if (std::optional<std::string> bytes = GbkBytes(text)) AddWhole(text, std::move(*bytes), pieces);
 }
 
-constexpr RowReading kAsTheRowsRead[] = {{Charset::kUtf8, Row::kUtf8ToAnsi},
-                                         {Charset::kBig5, Row::kBig5ToTraditional},
-                                         {Charset::kBig5Simplified, Row::kBig5ToSimplified}};
+constexpr RowReading kAsTheRowsRead[] = {{ReadAs::kUtf8, Row::kUtf8ToAnsi},
+                                         {ReadAs::kBig5, Row::kBig5ToTraditional},
+                                         {ReadAs::kBig5Simplified, Row::kBig5ToSimplified}};
 
 }  // namespace
 
@@ -41,7 +41,7 @@ constexpr Form kGbkBytesForm = {
     std::nullopt,
     Yields::kBytes,
     FindGbkBytes,
-    Bit(Charset::kUtf8) | Bit(Charset::kBig5) | Bit(Charset::kBig5Simplified),
+    Bit(ReadAs::kUtf8) | Bit(ReadAs::kBig5) | Bit(ReadAs::kBig5Simplified),
     kAsTheRowsRead};
 
 }  // namespace quillet

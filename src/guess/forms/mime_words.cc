@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdint>
 
+#include "codec/charset.h"
 #include "codec/decoder.h"
 #include "codec/encoder.h"
 #include "guess/bytes/readings.h"
@@ -15,19 +16,15 @@
 namespace quillet {
 namespace {
 
-std::optional<Charset> CharsetNamed(std::string name) {
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (name == "gb2312" || name == "gbk" || name == "cp936" || name == "x-gbk" || name == "euc-cn") {
-    return Charset::kGbk;
+// The charsets the guess reads a word's bytes in, by the name the word gives.
+std::optional<ReadAs> CharsetNamed(std::string_view name) {
+  const std::optional<codec::Charset> charset = codec::CharsetNamed(name);
+  if (!charset || (*charset != codec::Charset::kGbk && *charset != codec::Charset::kGb18030 &&
+                   *charset != codec::Charset::kUtf8 && *charset != codec::Charset::kBig5 &&
+                   *charset != codec::Charset::kWindows1252)) {
+    return std::nullopt;
   }
-  if (name == "gb18030") return Charset::kGb18030;
-  if (name == "utf-8" || name == "utf8") return Charset::kUtf8;
-  if (name == "big5" || name == "cp950" || name == "big5-hkscs") return Charset::kBig5;
-  if (name == "us-ascii" || name == "iso-8859-1" || name == "latin1" || name == "windows-1252") {
-    return Charset::kWindows1252;
-  }
-  return std::nullopt;
+  return static_cast<ReadAs>(*charset);
 }
 
 struct Word {
@@ -50,7 +47,7 @@ Word EncodedWord(std::string_view text, std::size_t at) {
   // A language after "*" (RFC 2231) does not change the charset.
   std::string charset(text.substr(at + 2, charset_end - (at + 2)));
   charset = charset.substr(0, charset.find('*'));
-  const std::optional<Charset> reading = CharsetNamed(charset);
+  const std::optional<ReadAs> reading = CharsetNamed(charset);
   if (!reading) return {};
 
   const std::string_view data = text.substr(data_start, end - data_start);

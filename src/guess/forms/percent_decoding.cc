@@ -43,8 +43,8 @@ void FindUrl(std::string_view text, const GuessContext&, const GuessLimits&, Pie
   FindPercentRuns(text, false, pieces);
 }
 
-constexpr RowReading kAsTheRowsRead[] = {{Charset::kGbk, Row::kUrlDecodeGbk},
-                                         {Charset::kUtf8, Row::kUrlDecodeUtf8}};
+constexpr RowReading kAsTheRowsRead[] = {{ReadAs::kGbk, Row::kUrlDecodeGbk},
+                                         {ReadAs::kUtf8, Row::kUrlDecodeUtf8}};
 
 }  // namespace
 

@@ -32,7 +32,7 @@ void FindRc4List(std::string_view text, const GuessContext&, const GuessLimits& 
   AddWhole(text, std::string(Rc4Decrypt(list, Text(limits.rc4_key)).View()), pieces);
 }
 
-constexpr RowReading kAsTheRowReads[] = {{Charset::kGbk, Row::kRc4Decrypt}};
+constexpr RowReading kAsTheRowReads[] = {{ReadAs::kGbk, Row::kRc4Decrypt}};
 
 }  // namespace
 

@@ -34,14 +34,18 @@ std::optional<std::string> Latin1Bytes(std::u16string_view units) {
   return bytes;
 }
 
-std::optional<std::string> Big5Bytes(std::u16string_view units) {
-  std::string bytes = codec::EncoderFor(codec::Charset::kBig5)->Encode(units, '\0');
-  if (bytes.find('\0') != std::string::npos) return std::nullopt;  // a character BIG5 lacks
+// The bytes in a code page of the codec's, when it has every character.
+template <codec::Charset charset>
+std::optional<std::string> BytesIn(std::u16string_view units) {
+  std::string bytes = codec::EncoderFor(charset)->Encode(units, '\0');
+  if (bytes.find('\0') != std::string::npos) return std::nullopt;  // a character it lacks
   return bytes;
 }
 
 constexpr ShownPage kLatin1 = {Latin1Bytes};
-constexpr ShownPage kBig5 = {Big5Bytes};
+constexpr ShownPage kBig5 = {BytesIn<codec::Charset::kBig5>};
+constexpr ShownPage kDos = {BytesIn<codec::Charset::kIbm437>};
+constexpr ShownPage kCyrillic = {BytesIn<codec::Charset::kWindows1251>};
 
 template <const ShownPage& page>
 void FindShown(std::string_view text, const GuessContext& context, const GuessLimits&,
@@ -56,8 +60,8 @@ void FindShown(std::string_view text, const GuessContext& context, const GuessLi
 
 // Bytes a page showed in another code page were UTF-8 or a Chinese code page's.
 constexpr Charsets kBehindLatin1 =
-    Bit(Charset::kUtf8) | Bit(Charset::kGbk) | Bit(Charset::kBig5) | Bit(Charset::kGb18030);
-constexpr Charsets kBehindBig5 = Bit(Charset::kUtf8) | Bit(Charset::kGbk) | Bit(Charset::kGb18030);
+    Bit(ReadAs::kUtf8) | Bit(ReadAs::kGbk) | Bit(ReadAs::kBig5) | Bit(ReadAs::kGb18030);
+constexpr Charsets kBehindBig5 = Bit(ReadAs::kUtf8) | Bit(ReadAs::kGbk) | Bit(ReadAs::kGb18030);
 
 }  // namespace
 
@@ -79,5 +83,9 @@ constexpr Form kShownAsLatin1Form = {"西文乱码还原", std::nullopt, Yields:
                                      FindShown<kLatin1>, kBehindLatin1};
 constexpr Form kShownAsBig5Form = {"BIG5乱码还原", std::nullopt, Yields::kBytes, FindShown<kBig5>,
                                    kBehindBig5};
+constexpr Form kShownAsDosForm = {"DOS乱码还原", std::nullopt, Yields::kBytes, FindShown<kDos>,
+                                  kBehindLatin1};
+constexpr Form kShownAsCyrillicForm = {"西里尔乱码还原", std::nullopt, Yields::kBytes,
+                                       FindShown<kCyrillic>, kBehindLatin1};
 
 }  // namespace quillet

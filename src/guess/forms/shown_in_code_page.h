@@ -19,5 +19,9 @@ bool ReadsAsShown(const GuessContext& context, std::string_view text);
 extern const Form kShownAsLatin1Form;
 // BIG5, as a traditional-Chinese system shows GBK or UTF-8.
 extern const Form kShownAsBig5Form;
+// The DOS code page (IBM437), as a console shows bytes ("Σ╕¡µûç" for UTF-8's 中文).
+extern const Form kShownAsDosForm;
+// Windows-1251, as a Cyrillic system shows them.
+extern const Form kShownAsCyrillicForm;
 
 }  // namespace quillet

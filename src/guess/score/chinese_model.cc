@@ -14,8 +14,7 @@ float ChineseModel::LogProbabilityAfter(char32_t previous, char32_t next) const 
     const std::uint32_t key = static_cast<std::uint32_t>(previous) << 16 | next;
     const auto pair = std::lower_bound(t_.pair_keys.begin(), t_.pair_keys.end(), key);
     if (pair != t_.pair_keys.end() && *pair == key) {
-      after = t_.pair_weights[static_cast<std::size_t>(pair - t_.pair_keys.begin())] /
-              std::exp(static_cast<double>(t_.log_follow_total[previous]));
+      after = t_.pair_probability[static_cast<std::size_t>(pair - t_.pair_keys.begin())];
     }
   }
   return static_cast<float>(

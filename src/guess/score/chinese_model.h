@@ -13,14 +13,13 @@ namespace quillet {
 
 class ChineseModel {
  public:
-  // The tables as the data file holds them, each indexed by a character unless it says.
+  // The tables the data file expands to, each indexed by a character unless it says.
   struct Tables {
     std::span<const char16_t> fold;            // its simplified form (itself when none)
     std::span<const std::int8_t> script;       // +1 simplified only, -1 traditional only
     std::span<const float> log_probability;    // ln P(character), folded characters
-    std::span<const float> log_follow_total;   // ln of how often it starts a pair
     std::span<const std::uint32_t> pair_keys;  // previous << 16 | next, sorted
-    std::span<const float> pair_weights;       // [pair]: how often it is used
+    std::span<const float> pair_probability;   // [pair]: P(next | previous)
     std::span<const char16_t> top_followers;   // grouped by the character before
     std::span<const std::uint32_t> top_start;  // [c] to [c + 1]: c's group
     float unseen_log_probability = 0;          // of a character the list never uses

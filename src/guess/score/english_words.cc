@@ -6,9 +6,6 @@
 namespace quillet {
 namespace {
 
-// Longer runs of letters are no words a dictionary has, and would only cost look-ups.
-constexpr std::size_t kLongestWord = 40;
-
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 char Lower(char c) { return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }

@@ -2,6 +2,7 @@
 
 // The English words of a dictionary, sorted, held where the language data keeps them.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -10,6 +11,10 @@ namespace quillet {
 
 class EnglishWords {
  public:
+  // Longer runs of letters are no words a dictionary has, and would only cost look-ups: the
+  // list holds none.
+  static constexpr std::size_t kLongestWord = 40;
+
   EnglishWords() = default;  // knows no word
   // text: the words in byte order, each ended by "\n"; offsets: where each begins, and the end.
   EnglishWords(std::string_view text, std::span<const std::uint32_t> offsets)

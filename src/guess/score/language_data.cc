@@ -1,14 +1,12 @@
 #include "guess/score/language_data.h"
 
-#include <algorithm>
 #include <bit>
-#include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <vector>
+#include <optional>
 
 #include "guess/score/language_data_format.h"
+#include "guess/score/language_data_tables.h"
 
 namespace quillet {
 namespace {
@@ -17,13 +15,55 @@ static_assert(std::endian::native == std::endian::little, "the data file is litt
 
 using namespace language_file;
 
-constexpr std::size_t kCharacters = ChineseModel::kCharacters;
-
 template <typename T>
 T Get(std::string_view bytes, std::size_t at) {
   T value;
   std::memcpy(&value, bytes.data() + at, sizeof(T));
   return value;
+}
+
+// The sections of a file whose header and section table hold, or nothing when they point
+// outside it or a section is missing or of the wrong shape.
+std::optional<LanguageSections> FindSections(std::string_view all) {
+  if (all.size() < kHeaderSize) return std::nullopt;
+  const auto count = Get<std::uint32_t>(all, 12);
+  if (Get<std::uint64_t>(all, 16) != all.size() || count > kSectionCount ||
+      kHeaderSize + std::size_t{count} * kSectionEntrySize > all.size() ||
+      Get<std::uint64_t>(all, kChecksumAt) != Checksum(all.substr(kHeaderSize))) {
+    return std::nullopt;
+  }
+  std::optional<std::string_view> found[kSectionCount + 1];
+  for (std::size_t s = 0; s < count; ++s) {
+    const std::size_t entry = kHeaderSize + s * kSectionEntrySize;
+    const auto id = Get<std::uint32_t>(all, entry);
+    const auto element_size = Get<std::uint32_t>(all, entry + 4);
+    const auto offset = Get<std::uint64_t>(all, entry + 8);
+    const auto elements = Get<std::uint64_t>(all, entry + 16);
+    // Numbers are four bytes, streams of varints and words one. A section twice leaves
+    // another missing.
+    const std::uint32_t expected = id == kUnseen || id == kSteps ? 4 : 1;
+    if (id == 0 || id > kSectionCount || element_size != expected || offset % 8 != 0 ||
+        offset > all.size() || elements > (all.size() - offset) / expected) {
+      return std::nullopt;
+    }
+    found[id] = all.substr(offset, elements * expected);
+  }
+  for (std::uint32_t id = 1; id <= kSectionCount; ++id) {
+    if (!found[id]) return std::nullopt;
+  }
+  if (found[kUnseen]->size() != 4 || found[kSteps]->size() != 8) return std::nullopt;
+  LanguageSections s;
+  s.unseen_log_probability = Get<float>(*found[kUnseen], 0);
+  s.character_step = Get<float>(*found[kSteps], 0);
+  s.pair_step = Get<float>(*found[kSteps], 4);
+  s.characters = *found[kCharactersUsed];
+  s.log_probability = *found[kLogProbability];
+  s.fold = *found[kFold];
+  s.pair_groups = *found[kPairGroups];
+  s.pair_followers = *found[kPairFollowers];
+  s.pair_probability = *found[kPairProbability];
+  s.english_words = *found[kEnglishWords];
+  return s;
 }
 
 }  // namespace
@@ -33,84 +73,35 @@ std::variant<LanguageData, std::string> LanguageData::FromBytes(std::string byte
   const auto fail = [name](const std::string& why) {
     return std::string(name) + ": " + why + " (rebuild it, or reinstall Quillet)";
   };
-  if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
+  if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
     return fail("not a Quillet language data file");
   }
-  const std::string_view view = bytes;
-  if (const auto version = Get<std::uint32_t>(view, 8); version != language_file::kVersion) {
+  if (bytes.size() < 12) return fail("the file is truncated or damaged");
+  if (const auto version = Get<std::uint32_t>(bytes, 8); version != language_file::kVersion) {
     return fail("language data of version " + std::to_string(version) + ", where version " +
                 std::to_string(language_file::kVersion) + " is needed");
   }
-  const auto count = Get<std::uint32_t>(view, 12);
-  if (Get<std::uint64_t>(view, 16) != bytes.size() || count > kSectionCount ||
-      kHeaderSize + std::size_t{count} * kSectionEntrySize > bytes.size()) {
-    return fail("the file is truncated or damaged");
+  std::optional<LanguageTables> tables;
+  if (const std::optional<LanguageSections> sections = FindSections(bytes)) {
+    tables = ExpandLanguage(*sections);
   }
+  if (!tables) return fail("the file is truncated or damaged");
 
   auto data = LanguageData();
-  auto storage = std::make_shared<const std::string>(std::move(bytes));
-  const std::string_view all = *storage;
-  struct Found {
-    const char* data = nullptr;
-    std::size_t count = 0;
-    std::size_t element_size = 0;
-  };
-  Found found[kSectionCount + 1];
-  for (std::size_t s = 0; s < count; ++s) {
-    const std::size_t entry = kHeaderSize + s * kSectionEntrySize;
-    const auto id = Get<std::uint32_t>(all, entry);
-    const auto element_size = Get<std::uint32_t>(all, entry + 4);
-    const auto offset = Get<std::uint64_t>(all, entry + 8);
-    const auto elements = Get<std::uint64_t>(all, entry + 16);
-    if (id == 0 || id > kSectionCount || element_size == 0 || element_size > 8 || offset % 8 != 0 ||
-        offset > all.size() || elements > (all.size() - offset) / element_size) {
-      return fail("the file is truncated or damaged");
-    }
-    found[id] = {all.data() + offset, static_cast<std::size_t>(elements), element_size};
-  }
-  bool whole = true;
-  const auto span_of = [&found, &whole]<typename T>(Section id, std::size_t expected, T*) {
-    const Found& f = found[id];
-    if (f.data == nullptr || f.element_size != sizeof(T) ||
-        (expected != 0 && f.count != expected)) {
-      whole = false;
-      return std::span<const T>();
-    }
-    return std::span<const T>(reinterpret_cast<const T*>(f.data), f.count);
-  };
-  ChineseModel::Tables t;
-  t.fold = span_of(kFold, kCharacters, static_cast<char16_t*>(nullptr));
-  t.script = span_of(kScript, kCharacters, static_cast<std::int8_t*>(nullptr));
-  t.log_probability = span_of(kLogProbability, kCharacters, static_cast<float*>(nullptr));
-  t.log_follow_total = span_of(kLogFollowTotal, kCharacters, static_cast<float*>(nullptr));
-  t.pair_keys = span_of(kPairKeys, 0, static_cast<std::uint32_t*>(nullptr));
-  t.pair_weights = span_of(kPairWeights, t.pair_keys.size(), static_cast<float*>(nullptr));
-  t.top_followers = span_of(kTopFollowers, 0, static_cast<char16_t*>(nullptr));
-  t.top_start = span_of(kTopStart, kCharacters + 1, static_cast<std::uint32_t*>(nullptr));
-  const std::span<const float> unseen = span_of(kUnseen, 1, static_cast<float*>(nullptr));
-  const std::span<const char> english_text = span_of(kEnglishText, 0, static_cast<char*>(nullptr));
-  const std::span<const std::uint32_t> english_offsets =
-      span_of(kEnglishOffsets, 0, static_cast<std::uint32_t*>(nullptr));
-  // What the look-ups rely on: indices within their tables, keys in order.
-  whole = whole && t.pair_weights.size() == t.pair_keys.size() && !english_offsets.empty() &&
-          english_offsets.front() == 0 && english_offsets.back() == english_text.size() &&
-          std::is_sorted(english_offsets.begin(), english_offsets.end()) &&
-          std::adjacent_find(t.pair_keys.begin(), t.pair_keys.end(), std::greater_equal<>()) ==
-              t.pair_keys.end() &&
-          t.top_start.front() == 0 && t.top_start.back() == t.top_followers.size() &&
-          std::is_sorted(t.top_start.begin(), t.top_start.end());
-  if (!whole) return fail("the file is truncated or damaged");
-  for (std::size_t w = 0; w + 1 < english_offsets.size(); ++w) {
-    if (english_offsets[w + 1] == english_offsets[w] ||
-        english_text[english_offsets[w + 1] - 1] != '\n') {
-      return fail("the file is truncated or damaged");
-    }
-  }
-  t.unseen_log_probability = unseen[0];
-  data.chinese_ = ChineseModel(t);
-  data.english_ =
-      EnglishWords(std::string_view(english_text.data(), english_text.size()), english_offsets);
-  data.storage_ = std::move(storage);
+  const auto storage = std::make_shared<const LanguageTables>(std::move(*tables));
+  const LanguageTables& t = *storage;
+  data.chinese_ = ChineseModel({
+      .fold = t.fold,
+      .script = t.script,
+      .log_probability = t.log_probability,
+      .pair_keys = t.pair_keys,
+      .pair_probability = t.pair_probability,
+      .top_followers = t.top_followers,
+      .top_start = t.top_start,
+      .unseen_log_probability = t.unseen_log_probability,
+  });
+  data.english_ = EnglishWords(t.english_text, t.english_offsets);
+  data.storage_ = storage;
   return data;
 }
 

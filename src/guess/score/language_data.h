@@ -3,8 +3,9 @@
 // The guess's language data, one value: how often Chinese characters and pairs of them are used
 // (from the word list of the Rime input method, Debian's rime-essay) and the English words (the
 // en_US dictionary of Hunspell, Debian's hunspell-en-us, expanded to its word forms). The build
-// writes it into one file (tools/generate_language_data.cc); the programs load it once and pass it
-// down. Copies share the one read-only storage.
+// writes it into one small file (tools/generate_language_data.cc); the programs load it once,
+// which expands it into the tables the look-ups use, and pass it down. Copies share the one
+// read-only storage.
 
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,8 @@
 #include "guess/score/english_words.h"
 
 namespace quillet {
+
+struct LanguageTables;
 
 class LanguageData {
  public:
@@ -35,7 +38,7 @@ class LanguageData {
  private:
   LanguageData() = default;
 
-  std::shared_ptr<const std::string> storage_;
+  std::shared_ptr<const LanguageTables> storage_;
   ChineseModel chinese_;
   EnglishWords english_;
 };

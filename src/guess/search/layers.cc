@@ -30,12 +30,14 @@ struct Node {
   Decoding found;
   std::size_t parent;  // the node it was decoded from; itself for the text
   int depth;
+  bool beside_exact = false;  // another reading of its bytes was whole: none to repair
 };
 
 // A text one layer gave, before it is a node: the steps, loss and weight of that layer alone.
 struct Child {
   Decoding found;
-  bool repaired = false;  // what earlier readings lost was put back
+  bool repaired = false;      // what earlier readings lost was put back
+  bool beside_exact = false;  // as Node's
 };
 
 // Whether the pieces are the whole text but for white space around it.
@@ -87,8 +89,8 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
     natural = ScoreNaturalness(context.Language(), text).plausible;
   }
   std::vector<std::string> readings(pieces.size());
-  std::vector<Charset> read_in;  // the charset of each child of the layer
-  for (const Charset charset : kReadingOrder) {
+  std::vector<ReadAs> read_in;  // the charset of each child of the layer
+  for (const ReadAs charset : kReadingOrder) {
     if ((form.charsets & Bit(charset)) == 0) continue;
     int lost = 0;
     bool readable = true;
@@ -144,7 +146,7 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
     if (cut) child.steps.push_back(std::string(kCutStepName));
     child.lost = lost;
     child.weight =
-        form.weight * (charset == Charset::kBig5Simplified ? tuning::kOneConversionMore : 1.0) +
+        form.weight * (charset == ReadAs::kBig5Simplified ? tuning::kOneConversionMore : 1.0) +
         (cut ? tuning::kCutWeight : 0);
     out.push_back({std::move(child)});
     read_in.push_back(charset);
@@ -153,15 +155,20 @@ void ReadLayer(const Form& form, std::string_view text, std::vector<Piece>& piec
   // bytes lost none and reads naturally, or is UTF-8 past ASCII (which other bytes seldom are),
   // a repair would only invent characters (保留学 for the 保留字 the UTF-8 said).
   const auto layer = out.begin() + static_cast<std::ptrdiff_t>(first_child);
-  bool exact = false;
-  for (std::size_t k = 0; k < read_in.size() && !exact; ++k) {
+  std::size_t exact = read_in.size();
+  for (std::size_t k = 0; k < read_in.size() && exact == read_in.size(); ++k) {
     const Decoding& d = layer[static_cast<std::ptrdiff_t>(k)].found;
-    exact = d.lost == 0 && ((read_in[k] == Charset::kUtf8 && !IsAscii(d.text)) ||
-                            ScoreNaturalness(context.Language(), d.text).plausible);
+    if (d.lost == 0 && ((read_in[k] == ReadAs::kUtf8 && !IsAscii(d.text)) ||
+                        ScoreNaturalness(context.Language(), d.text).plausible)) {
+      exact = k;
+    }
   }
-  if (exact)
-    out.erase(std::remove_if(layer, out.end(), [](const Child& c) { return c.found.lost > 0; }),
-              out.end());
+  if (exact == read_in.size()) return;
+  for (std::size_t k = 0; k < read_in.size(); ++k) {
+    if (k != exact) layer[static_cast<std::ptrdiff_t>(k)].beside_exact = true;
+  }
+  out.erase(std::remove_if(layer, out.end(), [](const Child& c) { return c.found.lost > 0; }),
+            out.end());
 }
 
 void PeelOne(const Form& form, const Node& node, const GuessContext& context,
@@ -212,7 +219,8 @@ std::vector<Decoding> PeelLayers(const GuessContext& context, std::string text,
     if (nodes[next].depth >= limits.max_depth || !found.file_type.empty()) continue;
     children.clear();
     for (const Form* form : Forms()) {
-      if (found.lost == 0 || form->repairs) {
+      // A repair is for what a reading lost, never of bytes another reading had whole.
+      if ((found.lost == 0 || form->repairs) && !(form->repairs && nodes[next].beside_exact)) {
         PeelOne(*form, nodes[next], context, limits, pieces, children);
       }
     }
@@ -230,7 +238,7 @@ std::vector<Decoding> PeelLayers(const GuessContext& context, std::string text,
       bytes_held += size;
       if (!child.repaired) d.lost += lost;
       d.weight += weight;
-      nodes.push_back({std::move(d), next, depth});
+      nodes.push_back({std::move(d), next, depth, child.beside_exact});
       seen.insert(nodes.back().found.text);
     }
   }

@@ -7,7 +7,7 @@
 
 namespace quillet {
 
-std::string InflateStepName(std::string_view format, std::optional<Charset> charset) {
+std::string InflateStepName(std::string_view format, std::optional<ReadAs> charset) {
   std::string name = std::string(format) + "解压";
   if (charset) name += CharsetSuffix(*charset);
   return name;
@@ -24,7 +24,7 @@ std::vector<std::string> StepNames() {
       add(StepName(form));
       return;
     }
-    for (const Charset charset : kReadingOrder) {
+    for (const ReadAs charset : kReadingOrder) {
       if ((form.charsets & Bit(charset)) != 0) add(ReadingStepName(form, charset));
     }
     add(StepName(form));  // bytes that are a file of a known type
@@ -39,7 +39,7 @@ std::vector<std::string> StepNames() {
   }
   for (const std::string_view format : kInflateFormats) {
     add(InflateStepName(format));
-    for (const Charset charset : kReadingOrder) {
+    for (const ReadAs charset : kReadingOrder) {
       if ((kEveryCharset & Bit(charset)) != 0) add(InflateStepName(format, charset));
     }
   }

@@ -17,7 +17,7 @@ inline constexpr std::string_view kCutStepName = "末尾截断";
 
 // "gzip解压": compressed bytes that were a file of a known type once decompressed; with a
 // charset, "gzip解压UTF8": read in it.
-std::string InflateStepName(std::string_view format, std::optional<Charset> charset = std::nullopt);
+std::string InflateStepName(std::string_view format, std::optional<ReadAs> charset = std::nullopt);
 
 // Every name a candidate's step can have, once each (UTF-8): the report's rows first, in their
 // order, then the other forms' in the order of the table.

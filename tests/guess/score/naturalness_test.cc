@@ -17,8 +17,9 @@ using F = NaturalnessFeatures;
 // What the score reads off small texts, on a model of three words: every feature exactly.
 TEST(NaturalnessTest, FeaturesOfSmallTexts) {
   const LanguageData language = SmallLanguage("中文\t3\n文字\t4\n中国\t1\n", "hello\nworld\n");
-  // Uses: 中 4, 文 7, 字 4, 国 1 of 16; P(文 | 中) = 3/4, mixed 0.6 to 0.4 with P(文).
-  const double zhong_wen = std::log(4.0 / 16) + std::log(0.6 * 3 / 4 + 0.4 * 7 / 16);
+  // P(中), then P(文 | 中) mixed with P(文), as the model keeps them (chinese_model_test).
+  const ChineseModel& model = language.Chinese();
+  const double zhong_wen = model.LogProbability(U'中') + model.LogProbabilityAfter(U'中', U'文');
   struct Case {
     const char* text;
     std::vector<std::pair<F::Index, double>> features;  // all others are 0
