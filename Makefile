@@ -5,7 +5,7 @@
 #                in headless Chromium, then the Windows build's under Wine, then the native tests
 #                again under ASan and UBSan
 #   make bench   throughput of every transform, of the whole report and of the window
-#   make bench-peers   our transforms beside the standard tools, on the same bytes
+#   make bench-peers   our transforms beside the libraries and tools for the same jobs, on the same bytes
 #   make bench-lines   quillet-report --lines on many short texts, on one thread and on two
 #   make bench-web     the page's figures: what it downloads, how soon it is ready, a report in
 #                      it and quillet-report.js beside the native program

@@ -7,16 +7,20 @@
 #include <string_view>
 #include <utility>
 
+#include "codec/composition.h"
 #include "codec/decoder.h"
 #include "codec/encoder.h"
 #include "codec/script_mapping.h"
 #include "codec/utf16.h"
 #include "icu_reference.h"
+#include "reference/conversions_reference.h"
 #include "reference/transforms_reference.h"
 #include "transforms/base64_decode.h"
 #include "transforms/base64_encode.h"
+#include "transforms/chinese_script.h"
 #include "transforms/rc4_decrypt.h"
 #include "transforms/rc4_encrypt.h"
+#include "transforms/unicode_conversions.h"
 
 namespace {
 
@@ -42,6 +46,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fast = slow = text;
   Check(quillet::Rc4Decrypt(fast, key) == quillet::reference::Rc4Decrypt(slow, key) &&
         fast == slow);
+
+  // The conversions in one pass against the contract's two calls and UTF-16 between.
+  namespace reference = quillet::reference;
+  const quillet::ByteString raw_bytes(bytes);
+  Check(quillet::AnsiToUnicode(text) == reference::AnsiToUnicode(text));
+  Check(quillet::UnicodeToUtf8(raw_bytes) == reference::UnicodeToUtf8(raw_bytes));
+  Check(quillet::AnsiToUtf8(text) == reference::AnsiToUtf8(text));
+  Check(quillet::Utf8ToUnicode(raw_bytes) == reference::Utf8ToUnicode(raw_bytes));
+  Check(quillet::UnicodeToAnsi(raw_bytes) == reference::UnicodeToAnsi(raw_bytes));
+  Check(quillet::Utf8ToAnsi(raw_bytes) == reference::Utf8ToAnsi(raw_bytes));
+  Check(quillet::Gb2312ToUtf8(text) == reference::Gb2312ToUtf8(text));
+  Check(quillet::Utf8ToGb2312(text) == reference::Utf8ToGb2312(text));
+  Check(quillet::Big5ToTraditional(text) == reference::Big5ToTraditional(text));
+  Check(quillet::TraditionalToBig5(text) == reference::TraditionalToBig5(text));
+
+  {
+    const std::u16string units = codec::DecoderFor(codec::Charset::kUtf16Le).Decode(bytes);
+    const codec::Encoder gbk = *codec::EncoderFor(codec::Charset::kGbk);
+    std::u16string composed = units;
+    codec::ComposePairs(composed, [&gbk](char32_t c) { return gbk.Has(c); });
+    Check(composed == reference::ComposePairsInGbk(units));
+  }
 
   // Each code page's conversions, as the services call them.
   for (const auto& [code_page, charset] :

@@ -5,7 +5,9 @@
 // to UTF-16 and back are the UTF-8 decoder's and encoder's (decoder.h, encoder.h), built on
 // these.
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -75,6 +77,24 @@ constexpr Utf8Sequence Utf8Of(char32_t c) {
            static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F)),
            static_cast<unsigned char>(0x80 | (c & 0x3F))},
           4};
+}
+
+// The UTF-8 bytes of a unit that is no surrogate, in memory order in the low bytes of a word,
+// and how many they are: made without a branch, so that text that switches between ASCII and
+// Chinese costs no mispredicted ones.
+struct Utf8Word {
+  std::uint32_t bytes;
+  std::size_t size;
+};
+constexpr Utf8Word Utf8WordOf(char16_t unit) {
+  const std::uint32_t u = unit;
+  const std::uint32_t two = (0xC0 | u >> 6) | (0x80 | (u & 0x3F)) << 8;
+  const std::uint32_t three =
+      (0xE0 | u >> 12) | (0x80 | (u >> 6 & 0x3F)) << 8 | (0x80 | (u & 0x3F)) << 16;
+  const std::size_t size = 1 + (u >= 0x80) + (u >= 0x800);
+  std::uint32_t bytes = size == 1 ? u : size == 2 ? two : three;
+  if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap32(bytes);
+  return {bytes, size};
 }
 
 // Appends Utf8Of(c); past U+10FFFF, U+FFFD.

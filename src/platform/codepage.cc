@@ -1,8 +1,10 @@
 #include "platform/codepage.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,9 @@ std::string_view InputBytes(const char* input, int input_length) {
   }
   return std::string_view(input, static_cast<std::size_t>(input_length));
 }
+
+// The most units a call's count can say.
+constexpr std::size_t kMostUnits = static_cast<std::size_t>(std::numeric_limits<int>::max());
 
 // The units a call converts, up to and with the zero unit for -1: read where they lie when
 // memory holds them as units already, else unpacked into copy.
@@ -114,6 +119,52 @@ int WideCharToMultiByte(std::uint32_t code_page, std::uint32_t flags, const unsi
   const Converted done =
       encoder.EncodeInto(units, replacement, output, static_cast<std::size_t>(capacity));
   return done.read == units.size() ? static_cast<int>(done.written) : 0;
+}
+
+std::string MultiByteToWide(std::uint32_t code_page, std::string_view input) {
+  const std::optional<Charset> charset = CharsetOfCodePage(code_page);
+  if (!charset) return {};
+  return codec::DecoderFor(*charset).DecodeToWide(input);
+}
+
+std::string WideToMultiByte(std::uint32_t code_page, std::uint32_t flags, std::string_view wide,
+                            std::size_t unit_count, const char* default_char) {
+  const std::optional<Charset> charset = CharsetOfCodePage(code_page);
+  if (!charset) return {};
+  unit_count = std::min(unit_count, wide.size() / 2);
+  std::u16string copy;
+  std::u16string_view units =
+      InputUnits(reinterpret_cast<const unsigned char*>(wide.data()),
+                 static_cast<int>(std::min<std::size_t>(unit_count, kMostUnits)), copy);
+  const codec::Encoder encoder = *codec::EncoderFor(*charset);
+  if ((flags & kWcCompositeCheck) != 0 && codec::MayCompose(units)) {
+    if (units.data() != copy.data()) copy = units;
+    codec::ComposePairs(copy, [&encoder](char32_t c) { return encoder.Has(c); });
+    units = copy;
+  }
+  return encoder.Encode(units, default_char != nullptr ? *default_char : '?');
+}
+
+MultiByteConverted MultiByteToMultiByte(std::uint32_t from, std::uint32_t to, std::uint32_t flags,
+                                        std::string_view input, std::size_t wide_capacity,
+                                        const char* default_char) {
+  const std::optional<Charset> source = CharsetOfCodePage(from);
+  const std::optional<Charset> target = CharsetOfCodePage(to);
+  if (!source || !target) return {{}, 0, 0};
+  const codec::Decoder decoder = codec::DecoderFor(*source);
+  const bool composite_check = (flags & kWcCompositeCheck) != 0;
+  codec::Decoder::Transcoded done = decoder.DecodeTo(*codec::EncoderFor(*target), input,
+                                                     default_char != nullptr ? *default_char : '?',
+                                                     wide_capacity, composite_check);
+  if (composite_check && done.may_compose) {
+    // Through UTF-16, where the pairs are joined.
+    std::string wide(2 * std::min(wide_capacity, input.size()), '\0');
+    const Converted units =
+        decoder.DecodeInto(input, reinterpret_cast<unsigned char*>(wide.data()), wide.size() / 2);
+    return {WideToMultiByte(to, flags, wide, units.written, default_char), units.read,
+            units.written};
+  }
+  return {std::move(done.bytes), done.done.read, done.done.written};
 }
 
 int LCMapStringA(std::uint32_t locale, std::uint32_t flags, const char* source, int source_length,

@@ -8,6 +8,7 @@
 //  - an empty or absent input returns 0 and writes nothing.
 // UTF-16 is held as bytes, each unit low byte first; wide capacities and counts are in units.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,6 +50,28 @@ int WideCharToMultiByte(std::uint32_t code_page, std::uint32_t flags, const unsi
 // no terminator; a capacity of 0 asks for the size.
 int LCMapStringA(std::uint32_t locale, std::uint32_t flags, const char* source, int source_length,
                  char* destination, int capacity);
+
+// For callers that keep all a conversion writes: the bytes the contract's two calls give, made
+// in one pass, without the size query, the prepared buffer, and, between two code pages, UTF-16
+// in memory.
+// All of input (an explicit length) in code_page to UTF-16, each unit low byte first.
+std::string MultiByteToWide(std::uint32_t code_page, std::string_view input);
+// The first unit_count units of wide to bytes in code_page.
+std::string WideToMultiByte(std::uint32_t code_page, std::uint32_t flags, std::string_view wide,
+                            std::size_t unit_count, const char* default_char = nullptr);
+// input in from decoded as MultiByteToWideChar puts it into a buffer of wide_capacity units
+// (whole characters that fit), and those units written in to by WideCharToMultiByte: the bytes,
+// and how many input bytes and units that took.
+struct MultiByteConverted {
+  std::string bytes;
+  std::size_t read;
+  std::size_t units;
+};
+inline constexpr std::size_t kAnyCapacity = static_cast<std::size_t>(-1);
+MultiByteConverted MultiByteToMultiByte(std::uint32_t from, std::uint32_t to, std::uint32_t flags,
+                                        std::string_view input,
+                                        std::size_t wide_capacity = kAnyCapacity,
+                                        const char* default_char = nullptr);
 
 // For callers that hold strings rather than prepared buffers (the tests, the benchmarks): the
 // contract's two calls made at once, the size query, then the conversion into a buffer of that

@@ -148,21 +148,26 @@ Text TextSubstitute(const Text& text, const Text& find, const Text& replacement,
   if (bytes.empty() || pattern.empty() || count == 0) return text;
   std::string out;
   out.reserve(bytes.size());
+  // The characters between matches are appended a run at a time, from kept on; a match is
+  // looked for only where a character begins with the pattern's first byte.
+  const char first = pattern.front();
+  std::size_t kept = 0;
   std::size_t i = 0;
   while (bytes.size() - i >= pattern.size()) {
-    if (MatchesAt(bytes, i, pattern)) {
+    if (bytes[i] == first && MatchesAt(bytes, i, pattern)) {
+      out.append(bytes.substr(kept, i - kept));
       out += replacement.View();
       i += pattern.size();
+      kept = i;
       if (count && --*count == 0) break;
     } else if (IsLoneLead(bytes, i)) {
-      i = bytes.size();  // a lone lead byte that the scan reaches is dropped
+      out.append(bytes.substr(kept, i - kept));
+      return Text(std::move(out));  // a lone lead byte that the scan reaches is dropped
     } else {
-      const std::size_t width = CharWidth(bytes, i);
-      out.append(bytes.substr(i, width));
-      i += width;
+      i += CharWidth(bytes, i);
     }
   }
-  out.append(bytes.substr(i));
+  out.append(bytes.substr(kept));
   return Text(std::move(out));
 }
 

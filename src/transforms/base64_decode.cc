@@ -8,6 +8,7 @@
 #include "text/pump_events.h"
 #include "text/text_operations.h"
 #include "transforms/base64_encode.h"
+#include "transforms/base64_vector.h"
 
 namespace quillet {
 namespace {
@@ -92,13 +93,16 @@ ByteString Base64Decode(Text& text) {
   // the slots it reaches.
   std::array<std::int32_t, 4> slot{};
   std::int32_t stop = 0;
-  std::string result(3 * groups + 2, '\0');  // two bytes to spare for the wide stores
+  // Bytes to spare for the wide stores: two for DecodeWholePairs, more for the vector steps.
+  constexpr std::size_t kSpare = base64::kDecodeSpare;
+  std::string result(3 * groups + kSpare, '\0');
   auto* out = reinterpret_cast<unsigned char*>(result.data());
   bool previous_whole = false;  // the group before was a whole one, its slots not yet written
   const std::size_t whole_groups = length / 4;
   std::size_t g = 0;
   if (!PumpEventsHookInstalled()) {  // the calls of PumpEvents left out would do nothing
-    g = DecodeWholePairs(in, whole_groups, out);
+    g = base64::VectorStepsHere().decode(in, whole_groups, out);
+    g += DecodeWholePairs(in + 4 * g, whole_groups - g, out + 3 * g);
     out += 3 * g;
     previous_whole = g > 0;
   }
@@ -140,7 +144,7 @@ ByteString Base64Decode(Text& text) {
     PumpEvents();
   }
   if (previous_whole) stop = 5;
-  result.resize(result.size() - 2);
+  result.resize(result.size() - kSpare);
   // Only the last group's stop counts; with no group at all nothing is left.
   if (stop < 5) {
     const std::size_t cut = static_cast<std::size_t>(5 - stop);

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "transforms/base64_vector.h"
+
 namespace quillet {
 namespace {
 
@@ -25,7 +27,9 @@ Text Base64Encode(const ByteString& data) {
   const unsigned char* in = data.Data();
   std::string out((n + 2) / 3 * 4, '=');
   char* o = out.data();
-  std::size_t i = 0;
+  // The bulk in vector registers where the processor has them, the rest as below.
+  std::size_t i = base64::VectorStepsHere().encode(in, n, o);
+  o += i / 3 * 4;
   // Six bytes a step, read as one word (eight bytes there to read), written as one word.
   for (; i + 8 <= n; i += 6, o += 8) {
     std::uint64_t word;

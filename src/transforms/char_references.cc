@@ -1,5 +1,9 @@
 #include "transforms/char_references.h"
 
+#include <charconv>
+#include <cstdint>
+#include <string>
+
 #include "text/byte_operations.h"
 #include "text/text_operations.h"
 #include "transforms/conversion_calls.h"
@@ -12,15 +16,19 @@ using namespace conversion;  // NOLINT(google-build-using-namespace): the servic
 Text AnsiToUnicodeText(const Text& text) {
   if (TextTrim(text).IsEmpty()) return Text();
   // The whole argument is converted, spaces at its ends included.
-  ByteString wide = AnsiToUnicode(text);
-  wide = BytesPrefix(wide, BytesLen(wide) - 2);  // without the terminating zero unit
-  Text out;
-  out.Reserve(4 * static_cast<std::size_t>(BytesLen(wide)));
-  for (std::int32_t i = 1; i <= BytesLen(wide); i += 2) {
-    const auto unit = std::get<std::int16_t>(BytesReadValue(wide, ValueKind::kInt16, i));
-    out.Append("&#").Append(TextFromNumber(unit));
+  const ByteString wide = AnsiToUnicode(text);
+  // Each unit but the terminating zero one, read as a signed 16-bit number (BytesReadValue),
+  // in decimal as TextFromNumber writes it, after "&#".
+  const std::size_t units = static_cast<std::size_t>(BytesLen(wide)) / 2 - 1;
+  std::string out;
+  out.reserve(8 * units);
+  for (std::size_t i = 0; i < units; ++i) {
+    const auto unit = static_cast<std::int16_t>(wide[2 * i] | wide[2 * i + 1] << 8);
+    char number[8] = {'&', '#'};
+    const char* end = std::to_chars(number + 2, number + sizeof number, unit).ptr;
+    out.append(number, static_cast<std::size_t>(end - number));
   }
-  return out;
+  return Text::WithoutZeroBytes(std::move(out));  // "&#", digits and "-" only
 }
 
 Text UnicodeTextToAnsi(const Text& text) {

@@ -18,17 +18,13 @@ Text MapScript(const Text& text, std::uint32_t flag) {
   return TextFromBytes(std::move(buffer));
 }
 
-// The zero byte as default character: a character the target lacks ends the result.
+// The zero byte as default character: a character the target lacks ends the result. In one
+// pass, the bytes the contract's two calls each way give.
 Text Transcode(const Text& text, std::uint32_t source, std::uint32_t target) {
   static constexpr char kZeroByte = '\0';
-  const int n = WideSize(source, text.CStr(), kToTerminator);
-  ByteString wide = BytesBlank(2 * n);
-  ToWide(source, text.CStr(), kToTerminator, wide);
-  const int u = UnitCount(wide);
-  const int m = NarrowSize(target, 0, wide, u, &kZeroByte);
-  ByteString out = SpaceBuffer(m);
-  ToNarrow(target, 0, wide, u, out, &kZeroByte);
-  return TextFromBytes(std::move(out));
+  return Text(codepage::MultiByteToMultiByte(source, target, 0, text.View(), codepage::kAnyCapacity,
+                                             &kZeroByte)
+                  .bytes);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "transforms/url_gbk.h"
 
+#include <cstring>
+#include <string>
+
 #include "text/pump_events.h"
 #include "text/text_operations.h"
 #include "transforms/hex_digits.h"
@@ -17,6 +20,13 @@ std::int32_t DigitAt(const Text& text, std::int32_t k) {
 }  // namespace
 
 Text PercentEncode(const ByteString& bytes) {
+  if (!PumpEventsHookInstalled()) {  // the calls of PumpEvents left out would do nothing
+    const auto n = static_cast<std::size_t>(bytes.Length());
+    std::string out(3 * n, '%');
+    for (std::size_t i = 0; i < n; ++i)
+      std::memcpy(&out[3 * i + 1], kUpperHexPairs[bytes[i]].data(), 2);
+    return Text::WithoutZeroBytes(std::move(out));  // "%" and digits only
+  }
   Text out;
   out.Reserve(3 * static_cast<std::size_t>(bytes.Length()));
   for (std::int32_t i = 0; i < bytes.Length(); ++i) {

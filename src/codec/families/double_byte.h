@@ -3,8 +3,10 @@
 // GBK and BIG5, double-byte code pages as tables generated from ICU's converters: decoding is a
 // look-up per byte or pair, encoding a look-up per unit.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "codec/utf16.h"
@@ -98,6 +100,28 @@ struct DoubleByte {
     if (written + length > capacity) return false;
     Put(units, k, default_char, out, written);
     return true;
+  }
+
+  // For another charset turned into this one on the way: a unit's bytes at out, two stored
+  // for a byte of its own.
+  void PutUnit(char16_t unit, char default_char, char*& out) const {
+    const std::uint16_t code = table.Code(unit);
+    if (code == DoubleByteTable::kUnmappable) {
+      *out++ = default_char;
+      return;
+    }
+    // Both bytes of a pair in one store, lead first; a byte of its own and the one past it
+    // otherwise, without a branch between them.
+    const bool pair = code > 0xFF;
+    const auto lead_first = static_cast<std::uint16_t>(code >> 8 | code << 8);
+    std::uint16_t bytes = pair ? lead_first : code;
+    if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap16(bytes);
+    std::memcpy(out, &bytes, sizeof bytes);
+    out += pair ? 2 : 1;
+  }
+  // Neither has a character past the plane.
+  void PutPair(char16_t /*lead*/, char16_t /*trail*/, char default_char, char*& out) const {
+    *out++ = default_char;
   }
 
   std::size_t EncodedLength(std::u16string_view units) const;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "codec/families/stretches.h"
+#include "codec/families/vector_steps.h"
 #include "codec/replacement.h"
 #include "codec/utf16.h"
 #include "codec/utf8.h"
@@ -74,10 +75,11 @@ struct Utf8 {
 
   // No unit gives more than three bytes (a pair of them four), and Put stores four: a third as
   // many units as there is room for bytes, less one for a pair across the end of the stretch.
-  // The stray bytes past a character are covered by the next ones; the last three characters
-  // go out byte by byte, so that nothing past the last character is touched.
+  // The stray bytes past a character are covered by the next ones; the last seven characters
+  // go out byte by byte, so that nothing past the last character is touched, and Put has the
+  // eight it may take at once.
   static constexpr std::size_t kMostBytes = 3;
-  static constexpr std::size_t kExactTail = 3;
+  static constexpr std::size_t kExactTail = 7;
   static std::size_t Room(std::size_t left) { return left > 0 ? (left - 1) / kMostBytes : 0; }
 
   // The code point of units[k] on, pairs joined and an unpaired surrogate as U+FFFD; k moves
@@ -90,21 +92,25 @@ struct Utf8 {
   // Without a branch but for surrogates: all of a character's bytes are made, all four stored,
   // and written moves on by as many as it has, so that text that switches between ASCII and
   // Chinese costs no mispredicted branches.
+  //
+  // Eight characters of three bytes at once (Chinese text), written exactly, where the processor
+  // can (vector_steps.h): the loop gives Put kExactTail units after the one at k, so the eight
+  // are there.
   void Put(std::u16string_view units, std::size_t& k, char default_char, char* out,
            std::size_t& written) const {
+    if (EightThreeByteCharacters(units.data() + k, out + written)) {
+      written += 24;
+      k += 8;
+      return;
+    }
     const std::uint32_t u = units[k];
     if ((u & 0xF800) == 0xD800) {
       PutExact(units, k, default_char, out, written);
       return;
     }
-    const std::uint32_t two = (0xC0 | u >> 6) | (0x80 | (u & 0x3F)) << 8;
-    const std::uint32_t three =
-        (0xE0 | u >> 12) | (0x80 | (u >> 6 & 0x3F)) << 8 | (0x80 | (u & 0x3F)) << 16;
-    const std::size_t length = 1 + (u >= 0x80) + (u >= 0x800);
-    std::uint32_t word = length == 1 ? u : length == 2 ? two : three;
-    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
-    std::memcpy(out + written, &word, sizeof word);
-    written += length;
+    const Utf8Word word = Utf8WordOf(static_cast<char16_t>(u));
+    std::memcpy(out + written, &word.bytes, sizeof word.bytes);
+    written += word.size;
     ++k;
   }
   void PutExact(std::u16string_view units, std::size_t& k, char /*default_char*/, char* out,
