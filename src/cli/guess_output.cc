@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/input_notices.h"
 #include "codec/utf8.h"
 #include "guess/guess.h"
 #include "guess/guess_json.h"
@@ -40,7 +41,7 @@ std::string GuessBlocks(const std::vector<Candidate>& candidates) {
 }  // namespace
 
 bool WriteGuess(const GuessContext& context, const GuessLimits& limits, std::string_view bytes,
-                const Options& options, bool one_of_lines, Output& output, Output& errors) {
+                const Options& options, std::size_t line, Output& output, Output& errors) {
   // The text as the person gave it: UTF-8 (ill-formed bytes as U+FFFD), or GBK read as GBK.
   std::string text =
       options.encoding == codec::Charset::kGbk ? Utf8FromGbk(Text(bytes)) : codec::ValidUtf8(bytes);
@@ -48,9 +49,10 @@ bool WriteGuess(const GuessContext& context, const GuessLimits& limits, std::str
     if (options.json) {
       output.Write(GuessJson(text, bytes, {}));
     } else {
-      Write(errors, Utf8FromGbk(kEmptyTextMessage), options.encoding);
+      Write(errors, Utf8FromGbk(InputNotices::EmptyTextNotice(kEmptyTextMessage, line)),
+            options.encoding);
       errors.Write("\n");
-      if (one_of_lines) Write(output, GuessBlocks({Candidate()}), options.encoding);
+      if (line != 0) Write(output, GuessBlocks({Candidate()}), options.encoding);
     }
     return true;
   }

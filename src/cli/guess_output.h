@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "cli/options.h"
@@ -9,10 +10,10 @@
 namespace quillet {
 
 // The guess of one text, as text blocks or one line of JSON. An empty text gets the message
-// (on errors for the text form); as a line of several, it also gets the block of its only
-// candidate, itself, so that each line has its blocks. bytes: the text as given, before
-// --encoding reads it. Returns true when the text was empty.
+// (on errors for the text form); as a line of several (line, its number, is not 0), it also
+// gets the block of its only candidate, itself, so that each line has its blocks. bytes: the
+// text as given, before --encoding reads it. Returns true when the text was empty.
 bool WriteGuess(const GuessContext& context, const GuessLimits& limits, std::string_view bytes,
-                const Options& options, bool one_of_lines, Output& output, Output& errors);
+                const Options& options, std::size_t line, Output& output, Output& errors);
 
 }  // namespace quillet

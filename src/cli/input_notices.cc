@@ -56,15 +56,27 @@ bool InputNotices::NoteLostCharacters(std::string_view utf8, const Text& gbk, st
 }
 
 void InputNotices::GiveGbkHint(std::size_t line) {
-  if (suggested_gbk_) return;
+  std::string message;
+  if (line == 0) {
+    message =
+        Tr("the input is not UTF-8, and its malformed bytes became \"?\"; if it is GBK, "
+           "give --encoding=gbk");
+  } else if (!suggested_gbk_) {
+    message = FormatMessage(Tr("line %zu is not UTF-8, and its malformed bytes became \"?\"; "
+                               "if the input is GBK, give --encoding=gbk"),
+                            line);
+  } else {
+    message =
+        FormatMessage(Tr("line %zu is not UTF-8, and its malformed bytes became \"?\""), line);
+  }
   suggested_gbk_ = true;
-  const std::string message =
-      line == 0 ? std::string(Tr("the input is not UTF-8, and its malformed bytes became \"?\"; "
-                                 "if it is GBK, give --encoding=gbk"))
-                : FormatMessage(Tr("line %zu is not UTF-8, and its malformed bytes became "
-                                   "\"?\"; if the input is GBK, give --encoding=gbk"),
-                                line);
   errors_.Write("quillet-report: " + message + "\n");
+}
+
+Text InputNotices::EmptyTextNotice(const Text& message, std::size_t line) {
+  if (line == 0) return message;
+  return GbkFromUtf8("quillet-report: " +
+                     FormatMessage(Tr("line %zu: %s"), line, Utf8FromGbk(message).c_str()));
 }
 
 }  // namespace quillet

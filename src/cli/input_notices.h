@@ -20,8 +20,13 @@ class InputNotices {
   // for which GiveGbkHint speaks. A function of its own, for texts worked on apart.
   static bool NoteLostCharacters(std::string_view utf8, const Text& gbk, std::size_t line,
                                  Output& errors);
-  // That --encoding=gbk may be what the input needs: once a run.
+  // That the input, or the line, is not UTF-8; that --encoding=gbk may be what it needs, with
+  // the first such line of a run.
   void GiveGbkHint(std::size_t line);
+
+  // The report's message for an empty text as it stands, or for a line of several with its
+  // number before it ("quillet-report: line 3: 请输入测试文本！！"), in GBK as the message is.
+  static Text EmptyTextNotice(const Text& message, std::size_t line);
 
  private:
   Output& errors_;

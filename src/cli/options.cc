@@ -10,6 +10,8 @@
 
 #include "cli/row_list.h"
 #include "cli/translate.h"
+#include "guess/search/apply_steps.h"
+#include "platform/edge_encoding.h"
 #include "platform/messages.h"
 
 namespace quillet {
@@ -44,6 +46,11 @@ constexpr const char* kUsage = TrLater(
     "                    mojibake ...), the candidates best first, each with its score (0 to 1),\n"
     "                    the steps that led to it, and its text\n"
     "  --top=N           how many candidates --guess shows (5)\n"
+    "  --steps=LIST      instead of the report, the text decoded by a chain of the guess's\n"
+    "                    steps, named as --guess and --list name them and separated by commas\n"
+    "                    (BASE64解码,URL解码UTF8): the chain a guess found, taken to other\n"
+    "                    texts, with --lines to each line; with --json, one JSON object of\n"
+    "                    the result's text and bytes\n"
     "  --list            lists the report's rows (number and label) and the guess's steps\n"
     "  --version         prints the version\n"
     "  -h, --help        shows this help\n"
@@ -74,6 +81,18 @@ std::string ComplainAboutExtras(const std::vector<std::string>& extras) {
   }
   if (extras.empty() || (extras.size() == 1 && separator != extras.end())) return {};
   return Tr("more than one TEXT given (quote a text that holds spaces)");
+}
+
+// The names of --steps, which hold no commas.
+std::vector<std::string> StepNames(std::string_view list) {
+  std::vector<std::string> names;
+  std::size_t start = 0;
+  for (std::size_t comma; (comma = list.find(',', start)) != std::string_view::npos;
+       start = comma + 1) {
+    names.emplace_back(list.substr(start, comma - start));
+  }
+  names.emplace_back(list.substr(start));
+  return names;
 }
 
 constexpr int kMostCandidates = 1000;
@@ -181,6 +200,11 @@ std::variant<Options, std::string> ParseOptions(std::span<const std::string_view
   CLI::Option* key_option = app.add_option("--key", key)
                                 ->type_name("KEY")
                                 ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  CLI::Option* steps_option = app.add_option("--steps", steps)
+                                  ->type_name("LIST")
+                                  ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
+                                  ->excludes(guess)
+                                  ->excludes(row_list);
   CLI::Option* list = app.add_flag("--list", options.list)->disable_flag_override();
   app.add_flag("--version", options.version)->disable_flag_override();
   CLI::Option* positional = app.add_option("text", text);
@@ -198,7 +222,7 @@ std::variant<Options, std::string> ParseOptions(std::span<const std::string_view
       continue;
     }
     if (option && (*argument == "--encoding=" || *argument == "--top=" || *argument == "--jobs=" ||
-                   *argument == "--rows=")) {
+                   *argument == "--rows=" || *argument == "--steps=")) {
       const std::string name(argument->substr(0, argument->size() - 1));
       return FormatMessage(Tr("%s needs a value"), name.c_str());
     }
@@ -216,6 +240,16 @@ std::variant<Options, std::string> ParseOptions(std::span<const std::string_view
   if (positional->count() > 0) options.text = std::move(text);
   if (*row_list) options.rows = std::get<std::vector<int>>(ParseRowList(rows));
   if (*key_option) options.key = std::move(key);
+  if (*steps_option) {
+    // Named as the text is: in GBK with --encoding=gbk.
+    options.steps = StepNames(steps);
+    if (options.encoding == codec::Charset::kGbk) {
+      for (std::string& name : options.steps) name = Utf8FromGbk(Text(name));
+    }
+    if (std::string unknown; !StepChain::Named(options.steps, &unknown)) {
+      return FormatMessage(Tr("unknown step '%s' (--list lists them)"), unknown.c_str());
+    }
+  }
   if (empty_key && !*key_option) options.key = "";
   if (*lines && options.text) {
     return std::string(Tr("--lines reads its texts from standard input; it takes no TEXT"));

@@ -22,6 +22,7 @@ struct Options {
   std::vector<int> rows;           // the report's rows to show, in order; empty: all
   std::optional<std::string> key;  // RC4's key, in the input's encoding; absent: the empty key
   bool list = false;               // the rows and the guess's steps instead of a report
+  std::vector<std::string> steps;  // a chain of the guess's steps to decode with; empty: none
   int jobs = 0;                    // threads for --lines; 0: one for each core
   bool help = false;
   bool version = false;

@@ -16,6 +16,7 @@
 #include "cli/options.h"
 #include "cli/ordered_workers.h"
 #include "cli/row_selection.h"
+#include "cli/steps_output.h"
 #include "cli/text_output.h"
 #include "cli/translate.h"
 #include "platform/edge_encoding.h"
@@ -45,6 +46,7 @@ int OutputFailed(const Output& output, Output& errors) {
 struct Run {
   const Options& options;
   const GuessContext* guess;
+  const StepChain* steps;  // with --steps, which decode with guess's context
   GuessLimits limits;
   std::span<const ReportRow> rows;
   Output& output;
@@ -69,10 +71,14 @@ struct Outcome {
 Outcome Report(const Run& run, std::string bytes, std::size_t line, Streams streams,
                InputNotices* notices) {
   const Options& options = run.options;
-  // The guess reads the text as given, in Unicode: it loses nothing GBK lacks.
+  // The guess and the steps read the text as given, in Unicode: they lose nothing GBK lacks.
+  if (run.steps != nullptr) {
+    WriteStepsResult(*run.guess, run.limits, *run.steps, bytes, options, streams.output);
+    return {};
+  }
   if (run.guess != nullptr) {
-    return {WriteGuess(*run.guess, run.limits, bytes, options, line != 0, streams.output,
-                       streams.errors)};
+    return {
+        WriteGuess(*run.guess, run.limits, bytes, options, line, streams.output, streams.errors)};
   }
   Outcome outcome;
   Text source;
@@ -90,7 +96,7 @@ Outcome Report(const Run& run, std::string bytes, std::size_t line, Streams stre
     outcome.empty = json.ShowedMessage();
     return outcome;
   }
-  TextReportSink text(options.encoding, streams.output, streams.errors);
+  TextReportSink text(options.encoding, streams.output, streams.errors, line);
   RowSelection selection(text, options.rows);
   RunReport(std::move(source), selection, run.rows);
   outcome.empty = text.ShowedMessage();
@@ -308,7 +314,7 @@ int RunReportTool(std::span<const std::string_view> arguments, std::FILE* input,
                    : options.encoding == codec::Charset::kGbk ? Text(*options.key)
                                                               : GbkFromUtf8(*options.key);
   std::optional<GuessContext> guess;
-  if (options.guess) {
+  if (options.guess || !options.steps.empty()) {
     std::variant<GuessContext, std::string> loaded = load_guess_context();
     if (const auto* why = std::get_if<std::string>(&loaded)) {
       errors.Write("quillet-report: " + *why + "\n");
@@ -324,7 +330,10 @@ int RunReportTool(std::span<const std::string_view> arguments, std::FILE* input,
           ? ReportRowsWithRc4Key(key)
           : std::vector<ReportRow>(StandardReportRows().begin(), StandardReportRows().end()),
       options.rows);
-  const Run run{options, guess ? &*guess : nullptr, limits, rows, output, errors};
+  const std::optional<StepChain> steps =
+      options.steps.empty() ? std::nullopt : StepChain::Named(options.steps);
+  const Run run{options, guess ? &*guess : nullptr, steps ? &*steps : nullptr, limits, rows, output,
+                errors};
   if (!options.lines) return ReportOneText(run, input);
   const std::size_t threads =
       options.jobs > 0 ? static_cast<std::size_t>(options.jobs) : CoreCount();

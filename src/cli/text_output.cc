@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cli/input_notices.h"
 #include "platform/edge_encoding.h"
 #include "report/report_rows.h"
 
@@ -17,7 +18,7 @@ void TextReportSink::AddRow(int number, std::string_view label, Text result) {
 }
 
 void TextReportSink::ShowMessageBox(const Text& text, const Text& /*title*/) {
-  Write(text, errors_);
+  Write(InputNotices::EmptyTextNotice(text, line_), errors_);
   errors_.Write("\n");
   showed_message_ = true;
 }

@@ -154,7 +154,8 @@ TEST(ReportToolTest, LinesGiveOneReportPerLineInOrder) {
   EXPECT_EQ(text.status, 1);
   EXPECT_EQ(text.out, RunTool({"--encoding=gbk", "ab"}).out + kReportHeader +
                           RunTool({"--encoding=gbk", "x,y"}).out);
-  EXPECT_EQ(text.err, std::string(kEmptyTextMessage) + "\n");
+  // The message names the line, in the output's encoding as the message is.
+  EXPECT_EQ(text.err, "quillet-report: line 2: " + std::string(kEmptyTextMessage) + "\n");
 
   const ToolRun none = RunTool({"--lines"}, "");
   EXPECT_EQ(none.status, 0);
@@ -184,10 +185,14 @@ TEST(ReportToolTest, JobsGiveTheSameBytesAsOneThread) {
     EXPECT_EQ(threaded.out, serial.out);
     EXPECT_EQ(threaded.err, serial.err);
   }
-  // The hint is given once, at the first line that needs it.
+  // Each line that is not UTF-8 is named, and the hint given with the first.
   const ToolRun threaded = RunTool({"--lines", "--jobs=2"}, input);
-  EXPECT_NE(threaded.err.find("line 5 is not UTF-8"), std::string::npos) << threaded.err;
-  EXPECT_EQ(threaded.err.find("line 7 is not UTF-8"), std::string::npos) << threaded.err;
+  EXPECT_NE(threaded.err.find("line 5 is not UTF-8, and its malformed bytes became \"?\"; if"),
+            std::string::npos)
+      << threaded.err;
+  EXPECT_NE(threaded.err.find("line 7 is not UTF-8, and its malformed bytes became \"?\"\n"),
+            std::string::npos)
+      << threaded.err;
 }
 
 TEST(ReportToolTest, AZeroByteEndsTheTextAndSaysWhere) {
@@ -324,14 +329,16 @@ TEST(ReportToolTest, SaysWhichCharactersBecameQuestionMarksAndWhenTheInputIsNoUt
                 "quillet-report: 3 characters that GBK lacks became \"?\": "
                 "😀 U+1F600, 한 U+D55C\n"},
            Case{{}, "한\n", "quillet-report: 1 character that GBK lacks became \"?\": 한 U+D55C\n"},
-           Case{{"中文 a? €"}, "", ""}, Case{{"--encoding=gbk", "\xAA\xFF"}, "", ""},
+           Case{{"中文 a? €"}, "", ""},
+           Case{{"--encoding=gbk", "\xAA\xFF"}, "", ""},
            Case{{}, "\xD6\xD0\xCE\xC4\n", "--encoding=gbk"},
            Case{{"--json"}, "\xD6\xD0", "--encoding=gbk"},
            Case{{"--lines"},
                 "ok\n한\n\xD6\xD0\n\xCE\xC4\n",
                 "quillet-report: line 2: 1 character that GBK lacks became \"?\": 한 U+D55C\n"
                 "quillet-report: line 3 is not UTF-8, and its malformed bytes became \"?\"; if "
-                "the input is GBK, give --encoding=gbk\n"},  // the hint once
+                "the input is GBK, give --encoding=gbk\n"  // the hint once
+                "quillet-report: line 4 is not UTF-8, and its malformed bytes became \"?\"\n"},
        }) {
     const ToolRun run = RunTool(c.arguments, c.input);
     EXPECT_EQ(run.status, 0);
@@ -352,7 +359,38 @@ TEST(ReportToolTest, EachLineHasItsGuessBlocksAnEmptyOneToo) {
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 9) << run.out;
   EXPECT_NE(run.out.find("\nab\n\n0.00  原文\n\n\n0."), std::string::npos) << run.out;
   EXPECT_TRUE(run.out.ends_with("BASE64解码\n中文\n\n")) << run.out;
-  EXPECT_EQ(run.err, "请输入测试文本！！\n");
+  EXPECT_EQ(run.err, "quillet-report: line 2: 请输入测试文本！！\n");
+}
+
+TEST(ReportToolTest, StepsDecodeEachTextWithTheChainTheGuessFound) {
+  // The chain --guess found for one text of a kind, taken to the others, line by line; a text
+  // not in the chain's form comes out as it is.
+  const ToolRun lines = RunTool({"--steps=BASE64解码,URL解码UTF8", "--lines"},
+                                "JUU0JUI4JUFEJUU2JTk2JTg3\nJUU2JUI1JThCJUU4JUFGJTk1\n\nplain\n");
+  EXPECT_EQ(lines.status, 0);
+  EXPECT_EQ(lines.out, "中文\n测试\n\nplain\n");
+  EXPECT_EQ(lines.err, "");
+
+  const ToolRun json = RunTool({"--steps=BASE64解码UTF8", "--json"}, "5Lit");
+  EXPECT_EQ(json.out, "{\"text\":\"中\",\"bytes\":\"e4b8ad\"}\n");
+  // With --encoding=gbk the names, the text and the result are GBK.
+  const ToolRun gbk = RunTool({"--encoding=gbk", "--steps=URL\xBD\xE2\xC2\xEBGBK"}, "%D6%D0");
+  EXPECT_EQ(gbk.out, "\xD6\xD0\n");
+  // The key goes to the RC4 step as to the guess's.
+  const std::string enciphered = Utf8FromGbk(Rc4Encrypt(GbkFromUtf8("中文"), "k"));
+  EXPECT_EQ(RunTool({"--steps=RC4解密", "--key=k", enciphered}).out, "中文\n");
+
+  for (const auto& [arguments, said] :
+       std::vector<std::pair<std::vector<std::string_view>, std::string>>{
+           {{"--steps=BASE64解码,nope", "ab"}, "unknown step 'nope' (--list lists them)"},
+           {{"--steps=", "ab"}, "--steps needs a value"},
+           {{"--steps=BASE64解码", "--guess", "ab"}, "--steps does not go with --guess"},
+           {{"--steps=BASE64解码", "--rows=1", "ab"}, "--steps does not go with --rows"},
+       }) {
+    const ToolRun bad = RunTool(arguments);
+    EXPECT_EQ(bad.status, 2) << said;
+    EXPECT_NE(bad.err.find(said), std::string::npos) << bad.err;
+  }
 }
 
 TEST(ReportToolTest, VersionPrintsTheProjectsVersion) {

@@ -1,7 +1,3 @@
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
-#include <windows.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "codec/encoder.h"
 #include "platform/message_catalog.h"
+#include "platform/message_languages.h"
 #include "platform/messages.h"
 #include "platform/program_files.h"
 
@@ -24,21 +20,6 @@ std::map<std::string, MessageCatalog, std::less<>>& Catalogs() {
   return catalogs;
 }
 
-// The language of the Windows interface as gettext names languages: "zh_CN".
-std::string InterfaceLanguage() {
-  wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
-  if (LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name,
-                       LOCALE_NAME_MAX_LENGTH, 0) == 0) {
-    return {};
-  }
-  std::string language =
-      codec::EncoderFor(codec::Charset::kUtf8)->Encode(reinterpret_cast<const char16_t*>(name));
-  for (char& c : language) {
-    if (c == '-') c = '_';
-  }
-  return language;
-}
-
 std::optional<MessageCatalog> ReadCatalog(const std::string& path) {
   std::ifstream file(std::filesystem::path(std::u8string(path.begin(), path.end())),
                      std::ios::binary);
@@ -50,12 +31,9 @@ std::optional<MessageCatalog> ReadCatalog(const std::string& path) {
 }  // namespace
 
 void SetUpMessages(const char* domain, const char* installed_folder) {
-  const std::string language = InterfaceLanguage();
-  if (language.empty()) return;
   const std::string folder = BesideProgramOr("locale", EntryKind::kFolder, installed_folder);
-  // "zh_CN", then the language alone ("zh"), as gettext looks.
-  for (const std::string& name : {language, language.substr(0, language.find('_'))}) {
-    const std::string path = folder + "\\" + name + "\\LC_MESSAGES\\" + domain + ".mo";
+  for (const std::string& language : MessageLanguages()) {
+    const std::string path = folder + "/" + language + "/LC_MESSAGES/" + domain + ".mo";
     if (std::optional<MessageCatalog> catalog = ReadCatalog(path)) {
       Catalogs().insert_or_assign(domain, std::move(*catalog));
       return;
