@@ -157,6 +157,7 @@ std::variant<Options, std::string> ParseOptions(std::span<const std::string_view
   std::string text;
   std::string rows;
   std::string key;
+  std::string steps;
 
   CLI::App app("", "quillet-report");
   app.set_help_flag();  // our own help text, and -h counts as an option like the rest

@@ -384,8 +384,8 @@ TEST(ReportToolTest, StepsDecodeEachTextWithTheChainTheGuessFound) {
        std::vector<std::pair<std::vector<std::string_view>, std::string>>{
            {{"--steps=BASE64解码,nope", "ab"}, "unknown step 'nope' (--list lists them)"},
            {{"--steps=", "ab"}, "--steps needs a value"},
-           {{"--steps=BASE64解码", "--guess", "ab"}, "--steps does not go with --guess"},
-           {{"--steps=BASE64解码", "--rows=1", "ab"}, "--steps does not go with --rows"},
+           {{"--steps=BASE64解码", "--guess", "ab"}, "--guess does not go with --steps"},
+           {{"--steps=BASE64解码", "--rows=1", "ab"}, "--rows does not go with --steps"},
        }) {
     const ToolRun bad = RunTool(arguments);
     EXPECT_EQ(bad.status, 2) << said;
