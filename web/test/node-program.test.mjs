@@ -72,8 +72,10 @@ test('messages in the language the environment names, as gettext reads it', () =
     [['--help'], undefined],
     [['--lines'], Buffer.from('a\n\n\xD6\xD0\n', 'latin1')],
   ]) {
+    // In the C locale LANGUAGE is ignored: English, as with no language named at all.
+    const english = run(nodeProgram, args, input, { ...chinese, LANGUAGE: '' });
     const said = run(nodeProgram, args, input, chinese);
-    assert.ok(!/[\u4e00-\u9fff]/.test(said.stdout.toString() + said.stderr.toString()),
+    assert.ok(said.stderr.equals(english.stderr) && said.stdout.equals(english.stdout),
       `${args}: English in the C locale`);
     for (const env of [{ ...chinese, LANG: 'zh_CN.UTF-8' }, { ...chinese, LC_ALL: 'zh_CN.UTF-8@x', LANGUAGE: '' }]) {
       const wasm = run(nodeProgram, args, input, env);
