@@ -97,5 +97,9 @@ case $too_long in
   *"longer than the limit of 100 MiB"*) ;;
   *) check "100 MiB and one byte: message" "longer than the limit" "$too_long" ;;
 esac
+# With --lines, the failure's status even after an empty line, whose own status is 1.
+check "an empty line, then a line too long: status" "2" \
+  "$({ printf 'ab\n\n'; head -c 104857601 /dev/zero | tr '\0' 'a'; } |
+     run "$report" --lines --encoding=gbk >/dev/null 2>&1; echo $?)"
 
 exit $((failures > 0))
