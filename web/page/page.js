@@ -75,6 +75,11 @@ function beforeZeroByte(bytes) {
   return at < 0 ? { bytes, zeroAt: 0 } : { bytes: bytes.subarray(0, at), zeroAt: at + 1 };
 }
 
+// A text on one line, as the window's guess list shows it: each line break as "⏎".
+function oneLine(text) {
+  return text.replace(/\r?\n/g, ' ⏎ ');
+}
+
 function utf8Bytes(text) {
   return new TextEncoder().encode(text);
 }
@@ -665,17 +670,18 @@ class QuilletPage {
       const { text, alike } = item.quilletResult;
       const result = item.querySelector('.candidate-result');
       const same = item.querySelector('.candidate-same');
-      result.replaceChildren(startOf(text, CANDIDATE_SHOWN));
+      const shown = (from) => startOf(oneLine(text.slice(from, from + CANDIDATE_SHOWN + 1)), CANDIDATE_SHOWN);
+      result.replaceChildren(shown(0));
       same.textContent = alike >= text.length ? '和相邻的候选结果相同，只是步骤不同。' : '';
-      item.dataset.differs = alike >= text.length ? '-1' : String(alike);
-      if (alike === 0 || alike >= text.length || alike < CANDIDATE_SHOWN && this.inView(result, alike)) {
+      const at = oneLine(text.slice(0, alike)).length; // where it differs, in what is shown
+      item.dataset.differs = alike >= text.length ? '-1' : String(at);
+      if (alike === 0 || alike >= text.length || at < CANDIDATE_SHOWN && this.inView(result, at)) {
         continue;
       }
       let from = Math.max(alike - BEFORE_DIFFERENCE, 0);
       if (/[\uDC00-\uDFFF]/.test(text[from])) from--;
-      result.replaceChildren(element('span', { class: 'alike', 'aria-hidden': 'true' }, '…'),
-        startOf(text.slice(from), CANDIDATE_SHOWN));
-      item.dataset.differs = String(alike - from);
+      result.replaceChildren(element('span', { class: 'alike', 'aria-hidden': 'true' }, '…'), shown(from));
+      item.dataset.differs = String(oneLine(text.slice(from, alike)).length);
       same.textContent = `开头 ${alike.toLocaleString('zh-CN')} 个字符和相邻的候选相同，从不同处显示。`;
     }
   }

@@ -30,9 +30,10 @@ function native(args, input) {
   return JSON.parse(run.stdout.toString('utf8'));
 }
 
-// A candidate's result as the page shows it: whole, or from where it differs from its
-// neighbours, after "…"; in both cases cut to the start the page lays out.
-function shownPart(shown, result) {
+// A candidate's result as the page shows it, on one line: whole, or from where it differs from
+// its neighbours, after "…"; in both cases cut to the start the page lays out.
+function shownPart(shown, whole) {
+  const result = whole.replace(/\r?\n/g, ' ⏎ '); // on one line, as the list shows it
   if (shown.result === result) return true;
   const part = (shown.alike ? shown.result.slice(1) : shown.result).replace(/…$/, '');
   return shown.alike ? part.length > 0 && result.includes(part)
