@@ -251,6 +251,7 @@ test('a long run shows its progress, can be cancelled, and the page carries on',
   await page.waitForFunction(() => document.getElementById('progress').value >= 1, { timeout: 60000 });
   assert.equal(await page.$eval('#cancel', (b) => b.disabled), false);
   assert.equal(await page.$eval('#rows', (r) => r.getAttribute('aria-busy')), 'true');
+  assert.deepEqual(await axeViolations(page), [], 'during a long run');
   await page.keyboard.press('Escape');
   const shown = await readPage(page);
   assert.equal(shown.status, '已取消。');
@@ -259,6 +260,7 @@ test('a long run shows its progress, can be cancelled, and the page carries on',
   assert.deepEqual(shown.candidates, []);
   assert.equal(await page.$eval('#introduction', (note) => note.hidden), false);
   assert.equal(await page.$eval('#cancel', (b) => b.disabled), true);
+  assert.deepEqual(await axeViolations(page), [], 'after a long run was cancelled');
   await typeText(page, 'ab');
   await runTyped(page);
   assertAsNative(await readPage(page), 'ab');
