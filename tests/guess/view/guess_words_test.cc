@@ -74,6 +74,7 @@ TEST(GuessWordsTest, TheAnswerReadsNaturallyOrIsTheTextWithNaturalPiecesReadInPl
        std::nullopt},
       // The whole text read as another layer: noise, whatever it shares with the text by chance.
       {"q7Zx", {Made("奎q", {"BASE64解码BIG5"}, 0.27, false)}, std::nullopt},
+      {"5Lit5paH", {Made("中文", {"BASE64解码"}, 0.3, false)}, std::nullopt},
       {"中文q7Zx", {Made("中文奎", {"BASE64解码BIG5"}, 0.27, false)}, std::nullopt},
       // A piece read into ASCII, or into characters that read as nothing.
       {"a=YWJj&b=1", {Made("a=abc&b=1", {"BASE64解码"}, 0.2, false)}, std::nullopt},
