@@ -35,6 +35,12 @@ auto NullWithoutMemory(Make make) -> decltype(make()) {
 
 std::string* NewString(std::string s) { return new std::string(std::move(s)); }
 
+std::string_view View(const char* data, int size) { return {data, static_cast<std::size_t>(size)}; }
+
+quillet::PageEncoding EncodingOf(bool gbk) {
+  return gbk ? quillet::PageEncoding::kGbk : quillet::PageEncoding::kUtf8;
+}
+
 }  // namespace
 
 extern "C" {
@@ -57,21 +63,21 @@ EMSCRIPTEN_KEEPALIVE int quillet_max_text_bytes() {
   return static_cast<int>(quillet::PageMaxTextBytes());
 }
 
-// Runs a report on the typed text (UTF-8); the rows reach the worker's script as they come,
-// each with the start of its result up to start_bytes of GBK.
+// Runs a report on the text (typed UTF-8, or GBK bytes as they stand when gbk), RC4 under the key
+// (UTF-8); the rows reach the worker's script as they come, each with the start of its result up
+// to start_bytes of GBK.
 EMSCRIPTEN_KEEPALIVE quillet::PageReport* quillet_report_run(const quillet::PageSession* session,
-                                                             const char* typed, int size,
+                                                             const char* text, int size, bool gbk,
+                                                             const char* key, int key_size,
                                                              int start_bytes) {
   return NullWithoutMemory([&] {
-    auto report = std::make_unique<quillet::PageReport>(session->NewReport());
-    report->Run(std::string_view(typed, static_cast<std::size_t>(size)),
-                [start_bytes](const quillet::PageRow& row) {
-                  const std::string start =
-                      quillet::ResultStart(row.result, static_cast<std::size_t>(start_bytes));
-                  TellRowAdded(row.number, row.label.data(), static_cast<int>(row.label.size()),
-                               start.data(), static_cast<int>(start.size()), row.result.Length(),
-                               row.marked);
-                });
+    auto report = std::make_unique<quillet::PageReport>(session->NewReport(View(key, key_size)));
+    report->Run(View(text, size), EncodingOf(gbk), [start_bytes](const quillet::PageRow& row) {
+      const std::string start =
+          quillet::ResultStart(row.result, static_cast<std::size_t>(start_bytes));
+      TellRowAdded(row.number, row.label.data(), static_cast<int>(row.label.size()), start.data(),
+                   static_cast<int>(start.size()), row.result.Length(), row.marked);
+    });
     return report.release();
   });
 }
@@ -90,14 +96,41 @@ EMSCRIPTEN_KEEPALIVE std::string* quillet_report_row_text(const quillet::PageRep
   });
 }
 
+// What the typed text lost on its way into GBK, or empty.
+EMSCRIPTEN_KEEPALIVE std::string* quillet_report_loss(const quillet::PageReport* report) {
+  return NullWithoutMemory([&] { return NewString(report->Loss()); });
+}
+
+// A row's result as its GBK bytes; null for a row the report does not have.
+EMSCRIPTEN_KEEPALIVE std::string* quillet_report_row_bytes(const quillet::PageReport* report,
+                                                           int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= report->Rows().size()) return nullptr;
+  return NullWithoutMemory([&] {
+    return NewString(std::string(report->Rows()[static_cast<std::size_t>(index)].result.View()));
+  });
+}
+
 EMSCRIPTEN_KEEPALIVE void quillet_report_free(quillet::PageReport* report) { delete report; }
 
-// The guess as one line of JSON, as quillet-report --guess --json writes it.
-EMSCRIPTEN_KEEPALIVE std::string* quillet_guess(const quillet::PageSession* session,
-                                                const char* typed, int size, int top) {
+// The guess as the page shows it: the answer the window's status line names, that line, and the
+// candidates as quillet-report --guess --json writes them.
+EMSCRIPTEN_KEEPALIVE std::string* quillet_page_guess(const quillet::PageSession* session,
+                                                     const char* text, int size, bool gbk,
+                                                     const char* key, int key_size, int top) {
   return NullWithoutMemory([&] {
-    return NewString(session->GuessJson(std::string_view(typed, static_cast<std::size_t>(size)),
-                                        static_cast<std::size_t>(top)));
+    return NewString(session->PageGuessJson(View(text, size), EncodingOf(gbk), View(key, key_size),
+                                            static_cast<std::size_t>(top)));
+  });
+}
+
+// A candidate's steps (names, one a line) applied to a new text, as JSON.
+EMSCRIPTEN_KEEPALIVE std::string* quillet_apply_steps(const quillet::PageSession* session,
+                                                      const char* names, int names_size,
+                                                      const char* text, int size, const char* key,
+                                                      int key_size) {
+  return NullWithoutMemory([&] {
+    return NewString(
+        session->ApplyStepsJson(View(names, names_size), View(text, size), View(key, key_size)));
   });
 }
 

@@ -1,6 +1,7 @@
 #include "web/page_report.h"
 
 #include "codec/character_bounds.h"
+#include "guess/view/guess_words.h"
 #include "guess/view/row_marks.h"
 #include "platform/edge_encoding.h"
 #include "report/run_report.h"
@@ -9,8 +10,8 @@ namespace quillet {
 
 class PageReport::Sink : public ReportSink {
  public:
-  Sink(PageReport& report, std::string_view typed, const RowAdded& row_added)
-      : report_(report), marker_(report.language_, std::string(typed)), row_added_(row_added) {}
+  Sink(PageReport& report, std::string typed, const RowAdded& row_added)
+      : report_(report), marker_(report.language_, std::move(typed)), row_added_(row_added) {}
 
   void BeginReport(const Text& /*header*/, const Text& /*text*/) override {
     report_.rows_.clear();
@@ -33,9 +34,17 @@ class PageReport::Sink : public ReportSink {
   const RowAdded& row_added_;
 };
 
-void PageReport::Run(std::string_view typed, const RowAdded& row_added) {
-  Sink sink(*this, typed, row_added);
-  RunReport(GbkFromUtf8(typed), sink);
+void PageReport::Run(std::string_view text, PageEncoding encoding, const RowAdded& row_added) {
+  if (encoding == PageEncoding::kGbk) {
+    // Rows are judged against the text as it reads, as for a typed one.
+    Sink sink(*this, Utf8FromGbk(Text(text)), row_added);
+    loss_.clear();
+    RunReport(Text(text), sink, report_rows_);
+    return;
+  }
+  Sink sink(*this, std::string(text), row_added);
+  loss_ = TypedLossSummary(text);
+  RunReport(GbkFromUtf8(text), sink, report_rows_);
 }
 
 std::string PageHeader() {

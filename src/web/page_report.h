@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "guess/score/language_data.h"
+#include "report/report_rows.h"
 #include "text/values.h"
 
 namespace quillet {
@@ -21,6 +22,10 @@ struct PageRow {
   bool marked;
 };
 
+// How the page hands a text over: typed (UTF-8, which becomes GBK as an edit box turns what is
+// typed), or a file's bytes read as GBK, the test text as they stand.
+enum class PageEncoding { kUtf8, kGbk };
+
 // A report run on a text typed on the page. It keeps every row, as the window's result box
 // keeps the report, so that the page can show the start of a long result and copy all of it.
 class PageReport {
@@ -28,22 +33,28 @@ class PageReport {
   using RowAdded = std::function<void(const PageRow& row)>;
 
   // language marks the rows that read naturally; without it (no usable data) none is marked.
-  explicit PageReport(const LanguageData* language) : language_(language) {}
+  // rows: the report's rows (RC4's with the user's key, if any).
+  PageReport(const LanguageData* language, std::vector<ReportRow> rows)
+      : language_(language), report_rows_(std::move(rows)) {}
 
-  // The report of the UTF-8 text, turned into GBK as an edit box turns what is typed
-  // (characters GBK lacks become "?"). row_added hears of each row as it comes.
-  void Run(std::string_view typed, const RowAdded& row_added);
+  // The report of the text. row_added hears of each row as it comes.
+  void Run(std::string_view text, PageEncoding encoding, const RowAdded& row_added);
 
   const std::vector<PageRow>& Rows() const { return rows_; }
   // The empty-text message in UTF-8, once the run showed it; else empty.
   const std::string& Message() const { return message_; }
+  // What the typed text lost on its way into GBK, as the window's status line says it; empty
+  // when nothing was lost.
+  const std::string& Loss() const { return loss_; }
 
  private:
   class Sink;
 
   const LanguageData* language_;
+  std::vector<ReportRow> report_rows_;
   std::vector<PageRow> rows_;
   std::string message_;
+  std::string loss_;
 };
 
 // The report's header line without its line end, and a result as UTF-8 (bytes that are not GBK

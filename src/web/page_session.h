@@ -20,11 +20,21 @@ class PageSession {
   // Empty when the language data was whole; else one line that says what is wrong with it.
   const std::string& LanguageError() const { return language_error_; }
 
-  PageReport NewReport() const { return PageReport(guess_ ? &guess_->Language() : nullptr); }
+  // A report whose RC4 rows take the key (UTF-8, into GBK as the text goes), as
+  // quillet-report --key does; the empty key is the window's.
+  PageReport NewReport(std::string_view key = {}) const;
 
-  // The guess of a typed text (UTF-8) as quillet-report --guess --json writes it, one line; the
-  // best top candidates. Empty when there is no language data.
-  std::string GuessJson(std::string_view typed, std::size_t top) const;
+  // What the page shows of a guess, as JSON: {"answer": the index of the candidate the window's
+  // status line names too, or null, "summary": that line, "guess": GuessJson's object}. The text
+  // as the report takes it, and RC4's key as NewReport takes it. Empty without language data.
+  std::string PageGuessJson(std::string_view text, PageEncoding encoding, std::string_view key,
+                            std::size_t top) const;
+
+  // A candidate's steps (their names, one a line) applied to a new text (UTF-8), as JSON:
+  // {"result": R} or, for a name that is no step's, {"unknown": NAME}; RC4's key as NewReport
+  // takes it. Empty without language data.
+  std::string ApplyStepsJson(std::string_view names, std::string_view text,
+                             std::string_view key = {}) const;
 
  private:
   std::optional<GuessContext> guess_;

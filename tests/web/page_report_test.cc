@@ -17,21 +17,31 @@
 namespace quillet {
 namespace {
 
-// The report as quillet-report --json gives it.
-nlohmann::json JsonReport(std::string_view typed) {
+// The report as quillet-report --json gives it: of the typed text, or of GBK bytes as they
+// stand (--encoding=gbk), with RC4's key (--key=).
+nlohmann::json JsonReport(std::string_view text, PageEncoding encoding = PageEncoding::kUtf8,
+                          std::string_view key = {}) {
   std::string json;
   JsonReportSink sink([&json](std::string_view piece) { json += piece; });
-  RunReport(GbkFromUtf8(typed), sink);
+  const std::vector<ReportRow> rows =
+      key.empty() ? std::vector<ReportRow>(StandardReportRows().begin(), StandardReportRows().end())
+                  : ReportRowsWithRc4Key(GbkFromUtf8(key));
+  RunReport(encoding == PageEncoding::kGbk ? Text(text) : GbkFromUtf8(text), sink, rows);
   return nlohmann::json::parse(json);
+}
+
+PageReport StandardReport(const LanguageData* language = &StandardLanguage()) {
+  return PageReport(
+      language, std::vector<ReportRow>(StandardReportRows().begin(), StandardReportRows().end()));
 }
 
 TEST(PageReportTest, EveryRowIsTheReportsRowAsItComes) {
   for (const char* typed : {"ab", "中文 ab,c", "x\r\ny", "1, 2,　3", "%81%27", "100€", "a😀",
                             "gSc=", "'\\u4e2d%u6587\\"}) {
     const nlohmann::json expected = JsonReport(typed);
-    PageReport report(&StandardLanguage());
+    PageReport report = StandardReport();
     std::vector<int> heard;
-    report.Run(typed, [&](const PageRow& row) {
+    report.Run(typed, PageEncoding::kUtf8, [&](const PageRow& row) {
       heard.push_back(row.number);
       EXPECT_EQ(&row, &report.Rows().back()) << "told of a row before it was kept";
     });
@@ -51,20 +61,21 @@ TEST(PageReportTest, EveryRowIsTheReportsRowAsItComes) {
 }
 
 TEST(PageReportTest, AnEmptyTextGetsTheMessageAndNoRow) {
-  PageReport report(&StandardLanguage());
-  report.Run("", [](const PageRow&) { ADD_FAILURE() << "a row of an empty text"; });
+  PageReport report = StandardReport();
+  report.Run("", PageEncoding::kUtf8,
+             [](const PageRow&) { ADD_FAILURE() << "a row of an empty text"; });
   EXPECT_TRUE(report.Rows().empty());
   EXPECT_EQ(report.Message(), "请输入测试文本！！");
   // A new run starts afresh.
-  report.Run("ab", [](const PageRow&) {});
+  report.Run("ab", PageEncoding::kUtf8, [](const PageRow&) {});
   EXPECT_EQ(report.Rows().size(), 27u);
   EXPECT_TRUE(report.Message().empty());
   EXPECT_EQ(PageHeader(), "      Quillet 写软件找Marrowby");
 }
 
 std::vector<int> MarkedRows(const LanguageData* language, std::string_view typed) {
-  PageReport report(language);
-  report.Run(typed, [](const PageRow&) {});
+  PageReport report = StandardReport(language);
+  report.Run(typed, PageEncoding::kUtf8, [](const PageRow&) {});
   std::vector<int> marked;
   for (const PageRow& row : report.Rows()) {
     if (row.marked) marked.push_back(row.number);
@@ -81,6 +92,42 @@ TEST(PageReportTest, MarksTheRowsThatReadNaturallyWhileTheTextDoesNot) {
   EXPECT_TRUE(MarkedRows(&StandardLanguage(), "Hello, world").empty());
   // Without language data nothing reads naturally.
   EXPECT_TRUE(MarkedRows(nullptr, "%D6%D0%CE%C4").empty());
+}
+
+// A file read as GBK is the test text as its bytes stand, and a key goes to the RC4 rows alone,
+// as quillet-report --encoding=gbk and --key= take them; a typed text says what GBK lacked.
+TEST(PageReportTest, GbkBytesAsTheyStandTheKeyAndWhatWasLost) {
+  struct Case {
+    std::string text;
+    PageEncoding encoding;
+    std::string key;
+    std::string loss;
+  };
+  const std::vector<Case> cases = {
+      {"\x81\x27\xD6\xD0\xFF\x80", PageEncoding::kGbk, "", ""},
+      {"\xD6\xD0\xCE\xC4", PageEncoding::kGbk, "密钥", ""},
+      {"中文 ab,c", PageEncoding::kUtf8, "Key", ""},
+      {"a😀b한", PageEncoding::kUtf8, "", "2 个字符 GBK 里没有，成了“?”：😀 U+1F600、한 U+D55C"},
+      // Bytes as they stand lose nothing, whatever they hold.
+      {"a\xF0\x9F\x98\x80", PageEncoding::kGbk, "", ""},
+  };
+  for (const Case& c : cases) {
+    const nlohmann::json expected = JsonReport(c.text, c.encoding, c.key);
+    PageReport report(&StandardLanguage(),
+                      c.key.empty() ? std::vector<ReportRow>(StandardReportRows().begin(),
+                                                             StandardReportRows().end())
+                                    : ReportRowsWithRc4Key(GbkFromUtf8(c.key)));
+    report.Run(c.text, c.encoding, [](const PageRow&) {});
+    ASSERT_EQ(report.Rows().size(), expected["rows"].size()) << c.text;
+    for (std::size_t i = 0; i < report.Rows().size(); ++i) {
+      EXPECT_EQ(LowerHex(report.Rows()[i].result.View()), expected["rows"][i]["bytes"])
+          << c.text << " row " << i + 1;
+    }
+    EXPECT_EQ(report.Loss(), c.loss) << c.text;
+  }
+  // The key changes rows 1 and 2.
+  EXPECT_NE(JsonReport("ab", PageEncoding::kUtf8, "Key")["rows"][0],
+            JsonReport("ab", PageEncoding::kUtf8)["rows"][0]);
 }
 
 TEST(PageReportTest, TheStartOfAResultIsTheStartOfItsWholeUtf8) {

@@ -56,20 +56,33 @@ class QuilletCore {
     return this.ready;
   }
 
-  // The report of a text: onRows hears of the rows as they come; resolves with the empty-text
-  // message, or '' once all rows are in.
-  report(text, startBytes, onRows) {
-    return this.request({ type: 'report', text, startBytes }, onRows).then((m) => m.message);
+  // The report of an input ({ text } typed, or { bytes, gbk } of a file) with RC4's key:
+  // onRows hears of the rows as they come; resolves once all rows are in with the empty-text
+  // message ('' when there was text) and what the text lost on its way into GBK ('' for none).
+  report(input, key, startBytes, onRows) {
+    return this.request({ type: 'report', input, key, startBytes }, onRows)
+      .then(({ message, loss }) => ({ message, loss }));
   }
 
-  // The guess as quillet-report --guess --json gives it; null without language data.
-  guess(text, top) {
-    return this.request({ type: 'guess', text, top }).then((m) => m.guess);
+  // The guess: { answer, summary, guess } where guess is as quillet-report --guess --json gives
+  // it; null without language data.
+  guess(input, key, top) {
+    return this.request({ type: 'guess', input, key, top }).then((m) => m.guess);
   }
 
-  // A row of the last report, whole.
+  // A row of the last report, whole; null when the report is gone.
   rowText(index) {
     return this.request({ type: 'row', index }).then((m) => m.text);
+  }
+
+  // A row of the last report as its GBK bytes; null when the report is gone.
+  rowBytes(index) {
+    return this.request({ type: 'rowBytes', index }).then((m) => m.bytes);
+  }
+
+  // steps applied to a text: { result } or { unknown: a name that is no step's }.
+  applySteps(steps, text, key) {
+    return this.request({ type: 'apply', steps, text, key }).then((m) => m.applied);
   }
 
   // Stops what runs now; the next request goes to a fresh worker.

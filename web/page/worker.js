@@ -70,7 +70,20 @@ async function start({ module, language }) {
   });
 }
 
-function runReport({ id, text, startBytes }) {
+// What the page hands over: a typed text, or a file's bytes as they stand (read as GBK when gbk).
+function inputBytes({ text, bytes }) {
+  return bytes ?? encoder.encode(text);
+}
+
+// Bytes of each piece in the core's memory, for the length of one call: use hears a pointer and
+// a size for each.
+function withAll(pieces, use, taken = []) {
+  if (taken.length === 2 * pieces.length) return use(...taken);
+  return withBytes(pieces[taken.length / 2], (pointer, size) =>
+    withAll(pieces, use, [...taken, pointer, size]));
+}
+
+function runReport({ id, input, key, startBytes }) {
   if (report) core._quillet_report_free(report);
   report = 0;
   let rows = [];
@@ -90,24 +103,33 @@ function runReport({ id, text, startBytes }) {
       sent = performance.now();
     }
   };
-  report = withBytes(encoder.encode(text), (pointer, size) =>
-    core._quillet_report_run(session, pointer, size, startBytes));
+  report = withAll([inputBytes(input), encoder.encode(key)], (text, size, keyText, keySize) =>
+    core._quillet_report_run(session, text, size, Boolean(input.gbk), keyText, keySize, startBytes));
   if (!report) throw new OutOfMemory();
   if (rows.length > 0) postMessage({ type: 'rows', id, rows });
-  postMessage({ type: 'report', id, message: takeString(core._quillet_report_message(report)) });
+  postMessage({
+    type: 'report',
+    id,
+    message: takeString(core._quillet_report_message(report)),
+    loss: takeString(core._quillet_report_loss(report)),
+  });
 }
 
-// The candidates as quillet-report --guess --json gives them, less the bytes in hexadecimal,
-// which the page does not show (a long text's are megabytes).
-function runGuess({ id, text, top }) {
-  const json = withBytes(encoder.encode(text), (pointer, size) =>
-    takeString(core._quillet_guess(session, pointer, size, top)));
-  const guess = json ? JSON.parse(json) : null;
-  if (guess) {
-    delete guess.text_bytes;
-    for (const candidate of guess.candidates) delete candidate.bytes;
+// The candidates as quillet-report --guess --json gives them, with the answer the window's status
+// line names and that line; less the bytes in hexadecimal but a file's (a text's are its UTF-8,
+// which the page makes itself, and a long text's are megabytes).
+function runGuess({ id, input, key, top }) {
+  const json = withAll([inputBytes(input), encoder.encode(key)], (text, size, keyText, keySize) =>
+    takeString(core._quillet_page_guess(session, text, size, Boolean(input.gbk), keyText, keySize,
+      top)));
+  const shown = json ? JSON.parse(json) : null;
+  if (shown) {
+    delete shown.guess.text_bytes;
+    for (const candidate of shown.guess.candidates) {
+      if (!candidate.file_type) delete candidate.bytes;
+    }
   }
-  postMessage({ type: 'guess', id, guess });
+  postMessage({ type: 'guess', id, guess: shown });
 }
 
 function sendRow({ id, index }) {
@@ -115,7 +137,25 @@ function sendRow({ id, index }) {
   postMessage({ type: 'row', id, text });
 }
 
-const handlers = { report: runReport, guess: runGuess, row: sendRow };
+// A row's GBK bytes, as they are.
+function sendRowBytes({ id, index }) {
+  let bytes = null;
+  const pointer = report ? core._quillet_report_row_bytes(report, index) : 0;
+  if (pointer) {
+    bytes = bytesOf(core._quillet_string_data(pointer), core._quillet_string_size(pointer)).slice();
+    core._quillet_string_free(pointer);
+  }
+  postMessage({ type: 'row', id, bytes }, bytes ? [bytes.buffer] : []);
+}
+
+function applySteps({ id, steps, text, key }) {
+  const json = withAll([encoder.encode(steps.join('\n')), encoder.encode(text), encoder.encode(key)],
+    (names, namesSize, typed, size, keyText, keySize) =>
+      takeString(core._quillet_apply_steps(session, names, namesSize, typed, size, keyText, keySize)));
+  postMessage({ type: 'applied', id, applied: json ? JSON.parse(json) : null });
+}
+
+const handlers = { report: runReport, guess: runGuess, row: sendRow, rowBytes: sendRowBytes, apply: applySteps };
 
 onmessage = (event) => {
   const message = event.data;

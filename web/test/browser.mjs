@@ -3,6 +3,7 @@
 // it is (its live regions and its performance marks).
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -16,9 +17,12 @@ const types = {
   '.dat': 'application/octet-stream',
 };
 
-// The site's files as any static server serves them, on a free port of 127.0.0.1.
+// The site's files as any static server serves them, on a free port of 127.0.0.1; received lists
+// each request's target as the server got it.
 export async function serveFolder(folder) {
+  const received = [];
   const server = createServer((request, response) => {
+    received.push(request.url);
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
     const file = join(folder, path.endsWith('/') ? `${path}index.html` : path);
     try {
@@ -33,6 +37,7 @@ export async function serveFolder(folder) {
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     origin: `http://127.0.0.1:${server.address().port}`,
+    received,
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }
@@ -147,8 +152,24 @@ export function readPage(page) {
       score: item.querySelector('.score').textContent,
       plausible: item.classList.contains('plausible'),
       steps: item.querySelector('.steps').textContent,
+      answer: item.classList.contains('answer'),
+      // Shown from where it differs from its neighbours, its alike start left out.
+      alike: Boolean(item.querySelector('.alike')),
     })),
     status: document.getElementById('status').textContent,
+    notice: document.getElementById('notice').textContent,
+    loss: document.getElementById('loss').hidden ? '' : document.getElementById('loss').textContent,
     alert: document.getElementById('alert').textContent,
   }));
+}
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// What axe-core finds wrong with the page as it is now, in its own words: the rule, and the
+// elements that break it. The script is handed to the page by the browser's own tools, which the
+// page's policy does not stop and which add nothing the page can request.
+export async function axeViolations(page) {
+  if (!(await page.evaluate(() => typeof window.axe !== 'undefined'))) await page.evaluate(axeSource);
+  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
+  return violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }

@@ -8,7 +8,7 @@ import { copyFileSync, mkdirSync, readFileSync, statSync, writeFileSync } from '
 import { join } from 'node:path';
 
 const [pageDir, glue, wasm, language, icon, siteDir, singleFile] = process.argv.slice(2);
-const scripts = ['resources.js', 'core-client.js', 'page.js'];
+const scripts = ['resources.js', 'core-client.js', 'bytes.js', 'viewer.js', 'share.js', 'page.js'];
 const read = (path) => readFileSync(path, 'utf8');
 
 // The worker's script: emscripten's glue, then what the worker does with it.

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "codec/decoder.h"
 #include "codec/utf16.h"
 #include "codec/utf8.h"
+#include "guess/score/naturalness.h"
+#include "guess/search/tuning.h"
 
 namespace quillet {
 namespace {
@@ -45,6 +48,23 @@ std::string Shown(std::string_view result) {
   return shown;
 }
 
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+// How many bytes two UTF-8 texts share at their start and, apart from that, at their end, in
+// whole characters.
+std::pair<std::size_t, std::size_t> SharedEnds(std::string_view a, std::string_view b) {
+  const std::size_t most = std::min(a.size(), b.size());
+  std::size_t prefix = 0;
+  while (prefix < most && a[prefix] == b[prefix]) ++prefix;
+  while (prefix > 0 && prefix < most && (b[prefix] & 0xC0) == 0x80) --prefix;
+  std::size_t suffix = 0;
+  while (suffix < most - prefix && a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix]) ++suffix;
+  while (suffix > 0 && (b[b.size() - suffix] & 0xC0) == 0x80) --suffix;
+  return {prefix, suffix};
+}
+
 }  // namespace
 
 std::string CandidateResult(const Candidate& candidate) {
@@ -65,12 +85,33 @@ std::string CandidateScore(const Candidate& candidate) {
   return Score(candidate.score) + (candidate.plausible ? " 可信" : "");
 }
 
-std::string GuessSummary(const std::vector<Candidate>& candidates) {
+std::optional<std::size_t> AnswerOf(const GuessContext& context, std::string_view text,
+                                    const std::vector<Candidate>& candidates) {
   const auto best = std::find_if(candidates.begin(), candidates.end(),
                                  [](const Candidate& c) { return c.plausible; });
-  if (best == candidates.end()) return "猜测：没有读来自然的结果";
-  return "猜测：" + CandidateResult(*best) + "（" + CandidateSteps(*best) + "，" +
-         Score(best->score) + "）";
+  if (best != candidates.end()) return static_cast<std::size_t>(best - candidates.begin());
+  if (candidates.empty() || candidates[0].steps.empty() || !candidates[0].file_type.empty()) {
+    return std::nullopt;
+  }
+  const std::string_view decoded = candidates[0].text;
+  const auto [prefix, suffix] = SharedEnds(text, decoded);
+  if (prefix + suffix == 0) return std::nullopt;  // the whole text was read: a layer, not pieces
+  const std::string_view changed = decoded.substr(prefix, decoded.size() - prefix - suffix);
+  // The bar the search sets for reading a piece in place; ASCII readings it weighs otherwise.
+  if (IsAscii(changed) ||
+      ScoreNaturalness(context.Language(), changed).evidence < tuning::kPieceStandsAlone) {
+    return std::nullopt;
+  }
+  return 0;
+}
+
+std::string GuessSummary(const GuessContext& context, std::string_view text,
+                         const std::vector<Candidate>& candidates) {
+  const std::optional<std::size_t> answer = AnswerOf(context, text, candidates);
+  if (!answer) return "猜测：没有读来自然的结果";
+  const Candidate& best = candidates[*answer];
+  return "猜测：" + Shown(CandidateResult(best)) + "（" + CandidateSteps(best) + "，" +
+         Score(best.score) + "）";
 }
 
 std::string LossSummary(const GbkLoss& loss) {
@@ -85,6 +126,11 @@ std::string LossSummary(const GbkLoss& loss) {
   }
   if (loss.more_distinct) named += "、…";
   return std::to_string(loss.count) + " 个字符 GBK 里没有，成了“?”：" + named;
+}
+
+std::string TypedLossSummary(std::string_view typed) {
+  return LossSummary(
+      FindGbkLoss(codec::DecoderFor(codec::Charset::kUtf8).Decode(typed), kMostNamed));
 }
 
 std::vector<CandidateRow> CandidateRows(const std::vector<Candidate>& candidates) {
@@ -106,10 +152,9 @@ RunFindings FindingsOfRun(const GuessContext& context, const std::string& typed,
   std::string guess = "猜测：文本太长，点击此处猜测";
   if (text.Length() <= kMostGuessedAfterRun || guess_always) {
     findings.candidates = GuessOriginal(context, typed);
-    guess = GuessSummary(findings.candidates);
+    guess = GuessSummary(context, typed, findings.candidates);
   }
-  const std::string lost =
-      LossSummary(FindGbkLoss(codec::DecoderFor(codec::Charset::kUtf8).Decode(typed), kMostNamed));
+  const std::string lost = TypedLossSummary(typed);
   findings.status = lost.empty() ? guess : lost + "；" + guess;
   return findings;
 }

@@ -21,12 +21,24 @@ std::string CandidateSteps(const Candidate& candidate);
 // "0.93 可信", or "0.12".
 std::string CandidateScore(const Candidate& candidate);
 
-// The best plausible candidate in a line: "猜测：中文（URL解码GBK，0.93）"; or that none reads
-// naturally.
-std::string GuessSummary(const std::vector<Candidate>& candidates);
+// Which candidate the status line and the page give as the answer, by one rule: the best that
+// reads naturally; failing that, the best when it is the text as typed (UTF-8) with pieces read in
+// place, what it changed reads naturally by itself and the rest stays as it stood (an address
+// whose query holds 中文 scores low as a whole, for the address is no words). None when no
+// candidate answers.
+std::optional<std::size_t> AnswerOf(const GuessContext& context, std::string_view text,
+                                    const std::vector<Candidate>& candidates);
+
+// The answer in a line: "猜测：中文（URL解码GBK，0.93）", the result's start as a list row shows
+// it; or that none reads naturally.
+std::string GuessSummary(const GuessContext& context, std::string_view text,
+                         const std::vector<Candidate>& candidates);
 
 // "2 个字符 GBK 里没有，成了“?”：😀 U+1F600、한 U+D55C"; empty when nothing was lost.
 std::string LossSummary(const GbkLoss& loss);
+// What the report loses of a text typed as UTF-8, which becomes GBK: its LossSummary, naming the
+// first few characters.
+std::string TypedLossSummary(std::string_view typed);
 
 // A candidate as the guess window lists it.
 struct CandidateRow {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,63 @@ TEST(GuessWordsTest, WordsACandidatesStepsScoreAndResult) {
   EXPECT_EQ(CandidateResult(file), "[PNG image data, 1 x 1]");
 }
 
-TEST(GuessWordsTest, TheSummaryNamesTheBestPlausibleCandidate) {
-  EXPECT_EQ(GuessSummary({}), "猜测：没有读来自然的结果");
-  EXPECT_EQ(GuessSummary({Made("q7Zx", {}, 0.1, false)}), "猜测：没有读来自然的结果");
-  EXPECT_EQ(GuessSummary({Made("q7Zx", {}, 0.3, false), Made("中文", {"URL解码GBK"}, 0.934, true),
+TEST(GuessWordsTest, TheSummaryNamesTheAnswer) {
+  const GuessContext& context = StandardGuessContext();
+  EXPECT_EQ(GuessSummary(context, "", {}), "猜测：没有读来自然的结果");
+  EXPECT_EQ(GuessSummary(context, "q7Zx", {Made("q7Zx", {}, 0.1, false)}),
+            "猜测：没有读来自然的结果");
+  EXPECT_EQ(GuessSummary(context, "q7Zx",
+                         {Made("q7Zx", {}, 0.3, false), Made("中文", {"URL解码GBK"}, 0.934, true),
                           Made("中", {"URL解码UTF8"}, 0.5, true)}),
             "猜测：中文（URL解码GBK，0.93）");
+  // One line, whatever the answer's length.
+  const std::string long_answer = "第一行\n" + std::string(300, 'x');
+  EXPECT_EQ(GuessSummary(context, "x", {Made(long_answer, {"BASE64解码"}, 0.99, true)}),
+            "猜测：第一行 ⏎ " + std::string(194, 'x') + "…（BASE64解码，0.99）");
+}
+
+// The status line and the page give the same answer, by this rule.
+TEST(GuessWordsTest, TheAnswerReadsNaturallyOrIsTheTextWithNaturalPiecesReadInPlace) {
+  const GuessContext& context = StandardGuessContext();
+  const std::string url = "https://example.com/s?q=%E4%B8%AD%E6%96%87&x=1";
+  struct Case {
+    std::string text;
+    std::vector<Candidate> candidates;
+    std::optional<std::size_t> answer;
+  };
+  const std::vector<Case> cases = {
+      {"x", {}, std::nullopt},
+      // The first that reads naturally, wherever it is.
+      {"q7Zx", {Made("q7Zx", {}, 0.3, false), Made("中文", {"URL解码GBK"}, 0.9, true)}, 1},
+      // An address whose query was read: it scores low as a whole, yet is the answer.
+      {url, {Made("https://example.com/s?q=中文&x=1", {"URL解码UTF8"}, 0.18, false)}, 0},
+      {"https://example.com/s?q=%E4%B8%AD%E6%96%87",
+       {Made("https://example.com/s?q=中文", {"URL解码UTF8"}, 0.18, false)},
+       0},
+      // Only the best is taken so: what follows it is no answer when it is not.
+      {url,
+       {Made(url, {}, 0.2, false),
+        Made("https://example.com/s?q=中文&x=1", {"URL解码UTF8"}, 0.18, false)},
+       std::nullopt},
+      // The whole text read as another layer: noise, whatever it shares with the text by chance.
+      {"q7Zx", {Made("奎q", {"BASE64解码BIG5"}, 0.27, false)}, std::nullopt},
+      {"5Lit5paH", {Made("中文", {"BASE64解码"}, 0.3, false)}, std::nullopt},
+      {"中文q7Zx", {Made("中文奎", {"BASE64解码BIG5"}, 0.27, false)}, std::nullopt},
+      // A piece read into ASCII, or into characters that read as nothing.
+      {"a=YWJj&b=1", {Made("a=abc&b=1", {"BASE64解码"}, 0.2, false)}, std::nullopt},
+      {"a=%E4%B8&b=1", {Made("a=涓&b=1", {"URL解码GBK"}, 0.2, false)}, std::nullopt},
+      // A file is named by its type, not read.
+      {"x=iVBORw0KGgo",
+       {Made("x=\x89PNG", {"BASE64解码"}, 0.2, false, "PNG image data")},
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AnswerOf(context, c.text, c.candidates), c.answer) << c.text;
+  }
+  // The guess itself on the address, as a window's run sees it.
+  const RunFindings found = FindingsOfRun(context, url, GbkFromUtf8(url), false);
+  EXPECT_EQ(found.status.substr(0, found.status.find("（")),
+            "猜测：https://example.com/s?q=中文&x=1");
 }
 
 TEST(GuessWordsTest, TheLossNamesTheFirstCharactersGbkLacks) {
