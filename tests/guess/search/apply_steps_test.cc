@@ -35,7 +35,9 @@ TEST(ApplyStepsTest, AChainTheGuessFoundDecodesOtherTexts) {
            Case{{"URL解码UTF8"}, "plain text", "plain text"},  // nothing in the form: as it is
            Case{{}, "as it stands", "as it stands"},
        }) {
-    if (c.built) EXPECT_EQ(Applied(c.steps, c.text), c.result) << c.text;
+    if (c.built) {
+      EXPECT_EQ(Applied(c.steps, c.text), c.result) << c.text;
+    }
   }
 }
 
