@@ -29,7 +29,8 @@ TEST(ApplyStepsTest, AChainTheGuessFoundDecodesOtherTexts) {
            Case{{"BASE64解码UTF8"}, "5rWL6K+V", "测试"},
            Case{{"BASE64解码", "gzip解压UTF8"},
                 "H4sIAAAAAAACA3uyY+2zae3Ptna/WD8VAAB5s0gMAAAA",
-                "中文测试", QUILLET_WITH_ZLIB},
+                "中文测试",
+                QUILLET_WITH_ZLIB},
            Case{{"URL解码UTF8", "末尾截断"}, "%E6%B5%8B%E8%AF", "测"},
            Case{{"Unicode转义解码"}, "\\u6d4b\\u8bd5", "测试"},
            Case{{"URL解码UTF8"}, "plain text", "plain text"},  // nothing in the form: as it is
