@@ -44,11 +44,13 @@ BENCHMARK(BM_ReportWithoutWindow)
     ->Arg(1 << 10)
     ->Arg(64 << 10)
     ->Arg(1 << 20)
+    ->Arg(5 << 20)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportInWindow)
     ->Arg(1 << 10)
     ->Arg(64 << 10)
     ->Arg(1 << 20)
+    ->Arg(5 << 20)  // a long text pasted whole: megabytes of rows, and the window shows them
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
