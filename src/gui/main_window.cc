@@ -257,7 +257,7 @@ void MainWindow::OnRunClicked() {
   const std::vector<ReportRow> rows = ReportRowsWithRc4Key(key);
   run_inputs_[run] = {source, key};
   const int row_count = static_cast<int>(rows.size());
-  cancel_button_->setEnabled(true);
+  if (!source.IsEmpty()) cancel_button_->setEnabled(true);
   // Whatever the line said of the text before is no longer so.
   status_text_.clear();
   status_line_->SetWholeText(source.IsEmpty() ? QString()
@@ -421,11 +421,14 @@ void MainWindow::ShowContextMenu(QWidget* box, const QPoint& at) {
     const int place = result_box_->cursorForPosition(at).position();
     const bool on_a_row = box_layout_.RowAt(place) != nullptr;
     menu->addSeparator();
-    menu->addAction(QString::fromUtf8(window_texts::kViewRow), this,
-                    [this, place] { ViewRow(place); })
+    // Done once the menu is gone: the menu and its actions go when it closes.
+    menu->addAction(
+            QString::fromUtf8(window_texts::kViewRow), this,
+            [this, place] { QTimer::singleShot(0, this, [this, place] { ViewRow(place); }); })
         ->setEnabled(on_a_row);
-    menu->addAction(QString::fromUtf8(window_texts::kSaveRow), this,
-                    [this, place] { SaveRow(place); })
+    menu->addAction(
+            QString::fromUtf8(window_texts::kSaveRow), this,
+            [this, place] { QTimer::singleShot(0, this, [this, place] { SaveRow(place); }); })
         ->setEnabled(on_a_row);
   }
   menu->popup(box->mapToGlobal(at));

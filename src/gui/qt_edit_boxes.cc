@@ -38,19 +38,14 @@ Text ReadResultBox(const QPlainTextEdit& box) { return FromResultBoxString(box.t
 
 void SetResultBox(QPlainTextEdit& box, const Text& text) {
   box.setPlainText(ResultBoxString(text));
-  QTextCursor caret(box.document());
-  caret.setKeepPositionOnInsert(true);
-  box.setTextCursor(caret);
 }
 
 void AppendToResultBox(QPlainTextEdit& box, const Text& text,
                        const std::vector<BoxStretch>& labels) {
   QTextDocument* document = box.document();
-  QTextCursor caret = box.textCursor();
-  if (!caret.keepPositionOnInsert()) {
-    caret.setKeepPositionOnInsert(true);
-    box.setTextCursor(caret);
-  }
+  const QTextCursor caret = box.textCursor();
+  const int anchor = caret.anchor();
+  const int position = caret.position();
   QTextCharFormat result_format;
   QTextCharFormat label_format;
   label_format.setForeground(QColor(QRgb(kLabelColor)));
@@ -74,6 +69,13 @@ void AppendToResultBox(QPlainTextEdit& box, const Text& text,
   if (at < string.size()) end.insertText(string.mid(at), result_format);
   end.endEditBlock();
   document->setUndoRedoEnabled(undoable);
+  // A caret at the end (in an empty box, the start) would have moved along: it stays put.
+  if (box.textCursor().anchor() != anchor || box.textCursor().position() != position) {
+    QTextCursor kept(document);
+    kept.setPosition(anchor);
+    kept.setPosition(position, QTextCursor::KeepAnchor);
+    box.setTextCursor(kept);
+  }
 }
 
 void ShowTaskModalMessageBox(const Text& text, const Text& title) {

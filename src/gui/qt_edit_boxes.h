@@ -26,7 +26,7 @@ Text FromResultBoxString(QString string);
 
 // The box's whole content, with CR LF for each line break.
 Text ReadResultBox(const QPlainTextEdit& box);
-// Replaces the whole content; the caret goes to the start and stays there as text is appended.
+// Replaces the whole content; the caret goes to the start.
 void SetResultBox(QPlainTextEdit& box, const Text& text);
 // Inserts text at the end, the stretches of it given (counted from its start) drawn as labels:
 // in another colour and weight than the results. The caret, a selection and the scrolling stay

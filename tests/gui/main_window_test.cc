@@ -147,7 +147,9 @@ TEST_F(MainWindowTest, AClickGivesTheWholeReportShownFromItsHeader) {
   EXPECT_TRUE(box.View().ends_with("\r\n"));
   QScrollBar* scroll_bar = result_->verticalScrollBar();
   EXPECT_GT(scroll_bar->maximum(), 0);
-  EXPECT_EQ(scroll_bar->value(), 0);  // the header in view
+  EXPECT_EQ(scroll_bar->value(), 0);                   // the header in view
+  EXPECT_FALSE(result_->textCursor().hasSelection());  // the caret stayed, selecting nothing
+  EXPECT_EQ(result_->textCursor().position(), 0);
 
   // The header and the label lines in the label's colour, the results not.
   const QString shown = Shown();
@@ -424,6 +426,39 @@ TEST_F(MainWindowTest, ARowOpensWholeWithItsBytesAndTheirHexadecimal) {
   QFile saved(path);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_EQ(saved.readAll(), QByteArray("\xFF"));
+  dialog->close();
+}
+
+TEST_F(MainWindowTest, TheResultBoxsMenuOpensTheRowUnderThePointer) {
+  source_->setText(QStringLiteral("/w=="));
+  Click();
+  QCoreApplication::processEvents();
+  // Row 2's line, "  RC4解密": its result is empty, its label line is the row's.
+  const QRect line = result_->cursorRect(QTextCursor(result_->document()->findBlockByNumber(2)));
+  bool chosen = false;
+  QTimer::singleShot(0, [&chosen] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+      if (action->text() == QString::fromUtf8("查看这一行…") && action->isEnabled()) {
+        chosen = true;
+        action->trigger();
+      }
+    }
+    menu->close();
+  });
+  emit result_->customContextMenuRequested(line.center() + QPoint(20, 0));
+  ASSERT_TRUE(QTest::qWaitFor([&chosen] { return chosen; }));
+  ContentDialog* dialog = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&dialog] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* found = dynamic_cast<ContentDialog*>(widget); found && found->isVisible()) {
+        dialog = found;
+      }
+    }
+    return dialog != nullptr;
+  }));
+  EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("第 2 行：RC4解密"));
   dialog->close();
 }
 

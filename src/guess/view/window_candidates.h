@@ -11,8 +11,9 @@
 
 namespace quillet {
 
-// Characters kept before the place where a result parts from the most alike other one.
-inline constexpr std::size_t kCharactersBeforeTheDifference = 8;
+// Characters kept before the place where a result parts from the most alike other one: enough
+// to tell where in the text it is (a URL's path and key), few enough for the list's column.
+inline constexpr std::size_t kCharactersBeforeTheDifference = 16;
 
 // For each candidate, how many characters its result shares at its start with the most alike
 // other candidate's.

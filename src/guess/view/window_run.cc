@@ -34,7 +34,10 @@ Text RowResultAgain(const Text& source, std::span<const ReportRow> rows, int num
     bool taken_ = false;
   };
   Capture capture(number);
+  // Without events let through: nothing may run or close under it, and a row alone is short.
+  const PumpEventsHook previous = SetPumpEventsHook({});
   RunReport(source, capture, rows);
+  SetPumpEventsHook(previous);
   return capture.Result();
 }
 

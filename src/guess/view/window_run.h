@@ -42,6 +42,7 @@ std::string RunCancelled(int rows_done);
 
 // A row's result worked out again from the run's text and rows, the rows after it left out:
 // what a window saves or shows of a row, exactly, without keeping every result of a long text.
+// No events are let through meanwhile.
 Text RowResultAgain(const Text& source, std::span<const ReportRow> rows, int number);
 
 // Lays a run out as MarkingLayoutSink does; after each row it tells progress how many rows are

@@ -21,9 +21,9 @@ TEST(WindowCandidatesTest, ResultsThatStartAlikeAreShownFromWhereTheyPart) {
                                              Of(url + "涓枃&lang=zh"), Of("短")};
   EXPECT_EQ(SharedStarts(candidates), (std::vector<std::size_t>{29, 29, 29, 0}));
   const std::vector<std::string> shown = DistinctShown(candidates);
-  EXPECT_EQ(shown[0], "…earch?q=中文&lang=zh");
-  EXPECT_EQ(shown[1], "…earch?q=%D6%D0%CE%C4&lang=zh");
-  EXPECT_EQ(shown[2], "…earch?q=涓枃&lang=zh");
+  EXPECT_EQ(shown[0], "…le.com/search?q=中文&lang=zh");
+  EXPECT_EQ(shown[1], "…le.com/search?q=%D6%D0%CE%C4&lang=zh");
+  EXPECT_EQ(shown[2], "…le.com/search?q=涓枃&lang=zh");
   EXPECT_EQ(shown[3], "短");
 }
 
