@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "guess/view/window_layout.h"
 #include "platform/edge_encoding.h"
 
 namespace quillet {

@@ -34,8 +34,7 @@ void SetResultBox(QPlainTextEdit& box, const Text& text);
 // insertion is not undoable.
 void AppendToResultBox(QPlainTextEdit& box, const Text& text,
                        const std::vector<BoxStretch>& labels = {});
-// The colour of the header and the label lines, 0xRRGGBB.
-inline constexpr unsigned kLabelColor = 0x2F5D9E;
+
 
 // A box with the text, the title and one OK button, no icon and no owner; on top and modal for
 // the whole program. Returns once it is closed.

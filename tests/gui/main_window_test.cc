@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 
 #include "guess/test_language.h"
+#include "guess/view/window_layout.h"
 #include "gui/content_dialog.h"
 #include "gui/elided_label.h"
 #include "gui/guess_window.h"

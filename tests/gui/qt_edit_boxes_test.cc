@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "guess/view/window_layout.h"
 #include "test_support.h"
 
 namespace quillet {

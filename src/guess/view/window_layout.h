@@ -42,5 +42,8 @@ inline constexpr int kFollowMilliseconds = 400;
 
 // The ground of a marked result, 0xRRGGBB: a light yellow, as the page has it too.
 inline constexpr unsigned kMarkColor = 0xFFF09E;
+// The header and the label lines in a result box, 0xRRGGBB and bold: a dark blue, told apart
+// from the results (black) and the marks at a glance.
+inline constexpr unsigned kLabelColor = 0x2F5D9E;
 
 }  // namespace quillet
