@@ -35,7 +35,6 @@ void SetResultBox(QPlainTextEdit& box, const Text& text);
 void AppendToResultBox(QPlainTextEdit& box, const Text& text,
                        const std::vector<BoxStretch>& labels = {});
 
-
 // A box with the text, the title and one OK button, no icon and no owner; on top and modal for
 // the whole program. Returns once it is closed.
 void ShowTaskModalMessageBox(const Text& text, const Text& title);
