@@ -15,10 +15,14 @@
 
 #include <algorithm>
 
+#include "guess/search/apply_steps.h"
 #include "guess/view/guess_words.h"
+#include "guess/view/window_candidates.h"
 #include "guess/view/window_texts.h"
+#include "gui/content_dialog.h"
 #include "gui/elided_label.h"
 #include "gui/qt_edit_boxes.h"
+#include "gui/steps_dialog.h"
 #include "gui/tooltip_text.h"
 #include "platform/edge_encoding.h"
 #include "report/run_report.h"
@@ -29,6 +33,7 @@ namespace {
 enum Column { kResult, kSteps, kScore };
 constexpr int kResultRole = Qt::UserRole;      // the result whole, line breaks included
 constexpr int kSourceRole = Qt::UserRole + 1;  // the result as the source box takes it
+constexpr int kIndexRole = Qt::UserRole + 2;   // where the candidate is in the list's guess
 // Long enough to be seen, short enough not to linger over the next copy.
 constexpr int kNoticeMilliseconds = 1500;
 
@@ -41,10 +46,12 @@ GuessWindow::GuessWindow(GuessContext context, QWidget* parent)
       candidates_(new QTreeWidget(this)),
       notice_(new QLabel(this)),
       use_button_(new QPushButton(QString::fromUtf8(window_texts::kUseAsTestText), this)),
-      copy_button_(new QPushButton(QString::fromUtf8(window_texts::kCopyResult), this)) {
+      copy_button_(new QPushButton(QString::fromUtf8(window_texts::kCopyResult), this)),
+      open_button_(new QPushButton(QString::fromUtf8(window_texts::kOpenCandidate), this)),
+      steps_button_(new QPushButton(QString::fromUtf8(window_texts::kApplySteps), this)) {
   setWindowTitle(QString::fromUtf8(window_texts::kGuess));
   setObjectName(QString::fromUtf8("猜测原文"));
-  resize(560, 300);
+  resize(640, 300);
 
   candidates_->setObjectName(QString::fromUtf8("候选列表"));
   candidates_->setColumnCount(3);
@@ -59,9 +66,13 @@ GuessWindow::GuessWindow(GuessContext context, QWidget* parent)
   use_button_->setObjectName(QString::fromUtf8("按钮用作测试文本"));
   copy_button_->setObjectName(QString::fromUtf8("按钮复制"));
   notice_->setObjectName(QString::fromUtf8("提示"));
+  open_button_->setObjectName(QString::fromUtf8("按钮打开"));
+  steps_button_->setObjectName(QString::fromUtf8("按钮用于其他文本"));
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(notice_, 1);
+  buttons->addWidget(open_button_);
+  buttons->addWidget(steps_button_);
   buttons->addWidget(use_button_);
   buttons->addWidget(copy_button_);
   auto* layout = new QVBoxLayout(this);
@@ -74,10 +85,15 @@ GuessWindow::GuessWindow(GuessContext context, QWidget* parent)
   connect(&notice_timer_, &QTimer::timeout, notice_, &QLabel::clear);
   connect(copy_button_, &QPushButton::clicked, this, &GuessWindow::CopySelectedResult);
   connect(use_button_, &QPushButton::clicked, this, &GuessWindow::UseSelectedResult);
+  connect(open_button_, &QPushButton::clicked, this, &GuessWindow::OpenSelected);
+  connect(steps_button_, &QPushButton::clicked, this, &GuessWindow::ApplySelectedSteps);
   connect(candidates_, &QTreeWidget::itemDoubleClicked, this, &GuessWindow::CopySelectedResult);
   connect(candidates_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     use_button_->setEnabled(item != nullptr && !item->data(kResult, kSourceRole).isNull());
     copy_button_->setEnabled(item != nullptr);
+    open_button_->setEnabled(item != nullptr);
+    const Candidate* selected = Selected();
+    steps_button_->setEnabled(selected != nullptr && !selected->steps.empty());
   });
   auto* copy = new QShortcut(QKeySequence::Copy, candidates_);
   copy->setContext(Qt::WidgetShortcut);
@@ -88,21 +104,25 @@ GuessWindow::GuessWindow(GuessContext context, QWidget* parent)
 
 void GuessWindow::ShowGuess(const QString& text) {
   ListGuess(text, text.isEmpty() ? std::vector<Candidate>()
-                                 : GuessOriginal(context_, text.toStdString()));
+                                 : GuessOriginal(context_, text.toStdString(), limits_));
   show();
   raise();
   activateWindow();
 }
 
 void GuessWindow::ListGuess(const QString& text, const std::vector<Candidate>& candidates) {
+  listed_ = candidates;
   candidates_->clear();
   notice_->clear();
   guessed_->SetWholeText(text.isEmpty() ? ResultBoxString(kEmptyTextMessage) : text);
+  const std::vector<std::string> shown = DistinctShown(candidates);
+  std::size_t index = 0;
   for (const CandidateRow& row : CandidateRows(candidates)) {
     QString result = QString::fromStdString(row.result);
     result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     auto* item = new QTreeWidgetItem(candidates_);
-    item->setText(kResult, QString::fromStdString(row.shown));
+    item->setText(kResult, QString::fromStdString(shown[index]));
+    item->setData(kResult, kIndexRole, static_cast<qulonglong>(index++));
     item->setData(kResult, Qt::ToolTipRole, TooltipText(result));
     item->setData(kResult, kResultRole, result);
     if (row.test_text) item->setData(kResult, kSourceRole, QString::fromStdString(*row.test_text));
@@ -113,8 +133,9 @@ void GuessWindow::ListGuess(const QString& text, const std::vector<Candidate>& c
   if (candidates_->topLevelItemCount() > 0) {
     candidates_->setCurrentItem(candidates_->topLevelItem(0));
   } else {
-    use_button_->setEnabled(false);
-    copy_button_->setEnabled(false);
+    for (QPushButton* button : {use_button_, copy_button_, open_button_, steps_button_}) {
+      button->setEnabled(false);
+    }
   }
   candidates_->resizeColumnToContents(kSteps);
   candidates_->resizeColumnToContents(kScore);
@@ -172,6 +193,38 @@ void GuessWindow::UseSelectedResult() {
   const QTreeWidgetItem* item = candidates_->currentItem();
   if (item == nullptr || item->data(kResult, kSourceRole).isNull() || !use_) return;
   use_(item->data(kResult, kSourceRole).toString());
+}
+
+const Candidate* GuessWindow::Selected() const {
+  const QTreeWidgetItem* item = candidates_->currentItem();
+  if (item == nullptr) return nullptr;
+  const auto index = item->data(kResult, kIndexRole).toULongLong();
+  return index < listed_.size() ? &listed_[index] : nullptr;
+}
+
+void GuessWindow::OpenSelected() {
+  const Candidate* candidate = Selected();
+  if (candidate == nullptr) return;
+  QString text = QString::fromStdString(CandidateResult(*candidate));
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  auto* dialog = new ContentDialog(
+      QString::fromStdString(CandidateSteps(*candidate) + "（" + CandidateScore(*candidate) + "）"),
+      text, std::string(candidate->Bytes()), this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  last_dialog_ = dialog;
+  dialog->show();
+}
+
+void GuessWindow::ApplySelectedSteps() {
+  const Candidate* candidate = Selected();
+  if (candidate == nullptr) return;
+  std::optional<StepChain> chain = StepChain::Named(candidate->steps);
+  if (!chain) return;
+  auto* dialog = new StepsDialog(context_, QString::fromStdString(CandidateSteps(*candidate)),
+                                 std::move(*chain), this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  last_dialog_ = dialog;
+  dialog->show();
 }
 
 }  // namespace quillet

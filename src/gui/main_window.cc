@@ -1,17 +1,25 @@
 #include "gui/main_window.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextOption>
@@ -22,6 +30,7 @@
 #include "guess/view/guess_words.h"
 #include "guess/view/window_layout.h"
 #include "guess/view/window_texts.h"
+#include "gui/content_dialog.h"
 #include "gui/elided_label.h"
 #include "gui/guess_window.h"
 #include "gui/qt_edit_boxes.h"
@@ -62,8 +71,15 @@ MainWindow::MainWindow(GuessContext guess, QWidget* parent)
       run_button_(new QPushButton(QString::fromUtf8(window_texts::kRunButton), this)),
       result_box_(new QPlainTextEdit(QString::fromUtf8(window_texts::kIntroduction), this)),
       status_line_(new ElidedLabel(this)),
+      key_label_(new QLabel(QString::fromUtf8(window_texts::kKeyLabel), this)),
+      key_box_(new QLineEdit(this)),
+      open_button_(new QPushButton(QString::fromUtf8(window_texts::kOpenFile), this)),
+      charset_box_(new QComboBox(this)),
+      cancel_button_(new QPushButton(QString::fromUtf8(window_texts::kCancel), this)),
       follow_timer_(new QTimer(this)),
-      pump_([this] { InsertPendingText(); }) {
+      pump_([this] {
+        if (EndOfReportInView()) InsertPendingText();
+      }) {
   setWindowTitle(QString::fromUtf8(window_texts::kTitle));
   setMinimumSize(kDesignedClientWidth, kDesignedClientHeight);
   resize(minimumSize());
@@ -82,8 +98,15 @@ MainWindow::MainWindow(GuessContext guess, QWidget* parent)
 
   result_box_->setObjectName(QString::fromUtf8("编辑框结果文本"));
   result_box_->setFont(EditBoxFont());
-  // Tab leaves the box, as it leaves the others; the box takes every other key.
+  // The report is read, selected and copied, never typed into; Tab leaves the box.
+  result_box_->setReadOnly(true);
+  result_box_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   result_box_->setTabChangesFocus(true);
+  // Without it the box works out its scroll range by laying out the blocks at the end of the
+  // report on every change: each row of megabytes then, though nobody looks at them (measured:
+  // the 5 MB text from 24 s in the window). With it the range is the lines counted so far, and
+  // only the blocks in view are laid out.
+  result_box_->setCenterOnScroll(true);
   result_box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   result_box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   result_box_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -105,6 +128,33 @@ MainWindow::MainWindow(GuessContext guess, QWidget* parent)
   connect(guess_shortcut, &QShortcut::activated, this, [this] { GuessFrom(focusWidget()); });
   setTabOrder(source_box_, run_button_);
   setTabOrder(run_button_, result_box_);
+  setTabOrder(result_box_, key_box_);
+  setTabOrder(key_box_, open_button_);
+  setTabOrder(open_button_, charset_box_);
+
+  key_label_->setObjectName(QString::fromUtf8("标签密钥"));
+  key_box_->setObjectName(QString::fromUtf8("编辑框密钥"));
+  key_box_->setMaxLength(std::numeric_limits<int>::max());
+  BlackOnWhite(*key_box_);
+  connect(key_box_, &QLineEdit::textChanged, this, [this] {
+    if (guess_window_ != nullptr) guess_window_->SetLimits(Limits());
+  });
+  open_button_->setObjectName(QString::fromUtf8("按钮打开文件"));
+  connect(open_button_, &QPushButton::clicked, this, &MainWindow::ChooseFile);
+  charset_box_->setObjectName(QString::fromUtf8("编码"));
+  charset_box_->addItem(QString::fromUtf8(window_texts::kGbk));
+  charset_box_->addItem(QString::fromUtf8(window_texts::kUtf8));
+  cancel_button_->setObjectName(QString::fromUtf8("按钮取消"));
+  cancel_button_->setEnabled(false);
+  connect(cancel_button_, &QPushButton::clicked, this, &MainWindow::CancelRuns);
+  auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(cancel, &QShortcut::activated, this, &MainWindow::CancelRuns);
+  // A file dropped anywhere on the window is opened; the boxes would take its name as text.
+  setAcceptDrops(true);
+  source_box_->setAcceptDrops(false);
+  result_box_->setAcceptDrops(false);
+  // Once the box shows anything else, the file is no longer the test text.
+  connect(source_box_, &QLineEdit::textChanged, this, [this] { opened_.reset(); });
 
   status_line_->setObjectName(QString::fromUtf8("状态行"));
   status_line_->SetOnClick([this] {
@@ -134,11 +184,17 @@ void MainWindow::LayOut() {
   set(*run_button_, places.run_button);
   set(*result_box_, places.result_box);
   set(*status_line_, places.status_line);
+  set(*key_label_, places.key_label);
+  set(*key_box_, places.key_box);
+  set(*open_button_, places.open_button);
+  set(*charset_box_, places.charset_box);
+  set(*cancel_button_, places.cancel_button);
 }
 
 GuessWindow& MainWindow::MadeGuessWindow() {
   if (guess_window_ == nullptr) {
     guess_window_ = new GuessWindow(guess_, this);
+    guess_window_->SetLimits(Limits());
     guess_window_->PlaceBeside(*this);
     guess_window_->SetOnUseAsTestText([this](const QString& text) {
       source_box_->setText(text);
@@ -164,12 +220,15 @@ void MainWindow::SayWhatTheRunFound(const QString& typed, const Text& text) {
 void MainWindow::FollowTheSourceBox() {
   if (!GuessWindowOpen()) return;
   const QString text = source_box_->text();
-  guess_window_->ListGuess(
-      text, text.isEmpty() ? std::vector<Candidate>() : GuessOriginal(guess_, text.toStdString()));
+  guess_window_->ListGuess(text, text.isEmpty()
+                                     ? std::vector<Candidate>()
+                                     : GuessOriginal(guess_, text.toStdString(), Limits()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   closed_ = true;
+  // Runs under way stop at their next row, so that the program ends soon after its window.
+  runs_.CancelAll();
   QWidget::closeEvent(event);
 }
 
@@ -178,13 +237,56 @@ void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
+void MainWindow::CancelRuns() {
+  if (runs_.UnderWay()) runs_.CancelAll();
+}
+
+Text MainWindow::KeyText() const { return ReadLineEdit(*key_box_); }
+
+GuessLimits MainWindow::Limits() const {
+  GuessLimits limits;
+  limits.rc4_key = std::string(KeyText().View());
+  return limits;
+}
+
 void MainWindow::OnRunClicked() {
-  const int run = ++runs_started_;
+  const int run = runs_.Start();
   const QString typed = source_box_->text();
   const Text source = ReadSourceText();
-  MarkingLayoutSink sink(*this, box_layout_, RowMarker(&guess_.Language(), typed.toStdString()));
-  RunReport(source, sink);
+  const Text key = KeyText();
+  const std::vector<ReportRow> rows = ReportRowsWithRc4Key(key);
+  run_inputs_[run] = {source, key};
+  const int row_count = static_cast<int>(rows.size());
+  if (!source.IsEmpty()) cancel_button_->setEnabled(true);
+  // Whatever the line said of the text before is no longer so.
+  status_text_.clear();
+  status_line_->SetWholeText(source.IsEmpty() ? QString()
+                                              : QString::fromStdString(RunProgress(0, row_count)));
+  WindowRunSink::Hooks hooks{
+      .progress =
+          [this, run, row_count](int done) {
+            if (!closed_ && runs_.Latest(run)) {
+              status_line_->SetWholeText(QString::fromStdString(RunProgress(done, row_count)));
+            }
+          },
+      .goes_on = [this, run] { return !closed_ && !runs_.Cancelled(run); },
+  };
+  WindowRunSink sink(*this, box_layout_, RowMarker(&guess_.Language(), typed.toStdString()),
+                     std::move(hooks), run);
+  RunReport(source, sink, rows);
   InsertPendingText();
+  runs_.Finish();
+  if (!runs_.UnderWay()) {
+    cancel_button_->setEnabled(false);
+    // Keep the texts of the runs whose rows the box still shows.
+    std::map<int, RunInput> shown;
+    for (const BoxRow& row : box_layout_.Rows()) {
+      if (auto input = run_inputs_.find(row.run); input != run_inputs_.end()) {
+        shown.insert(*input);
+      }
+    }
+    run_inputs_ = std::move(shown);
+  }
   if (!closed_) {
     QList<QTextEdit::ExtraSelection> selections;
     for (const BoxStretch& mark : box_layout_.Marks()) {
@@ -196,9 +298,99 @@ void MainWindow::OnRunClicked() {
       selections.append(selection);
     }
     result_box_->setExtraSelections(selections);
-    if (run == runs_started_) SayWhatTheRunFound(typed, source);
+    if (runs_.Latest(run)) {
+      if (runs_.Cancelled(run)) {
+        status_line_->SetWholeText(QString::fromStdString(RunCancelled(sink.RowsDone())));
+      } else {
+        SayWhatTheRunFound(typed, source);
+      }
+    }
   }
   ReleaseFreedMemory();
+}
+
+void MainWindow::ChooseFile() {
+  const QString path =
+      QFileDialog::getOpenFileName(this, QString::fromUtf8(window_texts::kOpenFile));
+  if (!path.isEmpty()) OpenFile(path);
+}
+
+bool MainWindow::OpenFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    status_line_->SetWholeText(QString::fromUtf8("打不开 ") + path + QStringLiteral("：") +
+                               file.errorString());
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  const codec::Charset charset =
+      charset_box_->currentIndex() == 0 ? codec::Charset::kGbk : codec::Charset::kUtf8;
+  OpenedText opened = TextOfFile(bytes.toStdString(), charset);
+  source_box_->setText(QString::fromStdString(opened.shown));
+  source_box_->setCursorPosition(0);
+  const std::string summary =
+      OpenedSummary(QFileInfo(path).fileName().toStdString(),
+                    static_cast<std::size_t>(bytes.size()), charset, opened.cut_at_zero);
+  opened_ = std::move(opened);  // after the box took it: its change forgets the file
+  status_text_.clear();
+  status_line_->SetWholeText(QString::fromStdString(summary) +
+                             QString::fromUtf8("；按“运行”看报告"));
+  return true;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  const QMimeData* data = event->mimeData();
+  if ((data->hasUrls() && !data->urls().isEmpty() && data->urls().front().isLocalFile()) ||
+      data->hasText()) {
+    event->acceptProposedAction();
+  }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QMimeData* data = event->mimeData();
+  if (data->hasUrls() && !data->urls().isEmpty() && data->urls().front().isLocalFile()) {
+    OpenFile(data->urls().front().toLocalFile());
+  } else if (data->hasText()) {
+    source_box_->setText(data->text());
+  } else {
+    return;
+  }
+  event->acceptProposedAction();
+}
+
+std::optional<MainWindow::RowBytes> MainWindow::RowAt(int place) {
+  const BoxRow* row = box_layout_.RowAt(place);
+  if (row == nullptr) return std::nullopt;
+  const auto input = run_inputs_.find(row->run);
+  if (input == run_inputs_.end()) return std::nullopt;
+  // Copied: working the row out lets events through, which may run another report.
+  const RunInput run = input->second;
+  const int number = row->number;
+  return RowBytes{number, RowResultAgain(run.source, ReportRowsWithRc4Key(run.key), number)};
+}
+
+ContentDialog* MainWindow::ViewRow(int place) {
+  const std::optional<RowBytes> row = RowAt(place);
+  if (!row) return nullptr;
+  const QString title = QString::fromUtf8("第 %1 行：").arg(row->number) +
+                        ResultBoxString(Text(RowLabel(static_cast<Row>(row->number))));
+  auto* dialog =
+      new ContentDialog(title, ResultBoxString(row->result), std::string(row->result.View()), this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->show();
+  return dialog;
+}
+
+void MainWindow::SaveRow(int place) {
+  const std::optional<RowBytes> row = RowAt(place);
+  if (!row) return;
+  const QString path =
+      QFileDialog::getSaveFileName(this, QString::fromUtf8(window_texts::kSaveRow));
+  if (path.isEmpty()) return;
+  QString why;
+  if (!SaveBytes(path, row->result.View(), why)) {
+    status_line_->SetWholeText(QString::fromUtf8("保存不了 ") + path + QStringLiteral("：") + why);
+  }
 }
 
 void MainWindow::GuessFrom(QWidget* box) {
@@ -224,22 +416,57 @@ void MainWindow::ShowContextMenu(QWidget* box, const QPoint& at) {
   QAction* guess = menu->addAction(QString::fromUtf8(window_texts::kGuess), this,
                                    [this, box] { GuessFrom(box); });
   guess->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  if (box == result_box_) {
+    // The row under the pointer.
+    const int place = result_box_->cursorForPosition(at).position();
+    const bool on_a_row = box_layout_.RowAt(place) != nullptr;
+    menu->addSeparator();
+    // Done once the menu is gone: the menu and its actions go when it closes.
+    menu->addAction(
+            QString::fromUtf8(window_texts::kViewRow), this,
+            [this, place] { QTimer::singleShot(0, this, [this, place] { ViewRow(place); }); })
+        ->setEnabled(on_a_row);
+    menu->addAction(
+            QString::fromUtf8(window_texts::kSaveRow), this,
+            [this, place] { QTimer::singleShot(0, this, [this, place] { SaveRow(place); }); })
+        ->setEnabled(on_a_row);
+  }
   menu->popup(box->mapToGlobal(at));
+}
+
+bool MainWindow::EndOfReportInView() const {
+  // Told by the scroll bar, which counts lines: a hit test in a block of megabytes would shape
+  // it anew. A block not yet laid out counts as one line, so text is inserted until the blocks
+  // in view are known to fill it.
+  const QScrollBar* bar = result_box_->verticalScrollBar();
+  return bar->value() + bar->pageStep() > bar->maximum();
 }
 
 void MainWindow::InsertPendingText() {
   if (pending_text_.IsEmpty()) return;
-  if (!closed_) AppendToResultBox(*result_box_, pending_text_);
+  if (!closed_) {
+    // The layout knows where the header and the label lines are.
+    // The layout is as far as the pending text goes: the labels past start are all in it.
+    const int start = result_box_->document()->characterCount() - 1;
+    std::vector<BoxStretch> labels;
+    for (const BoxStretch& label : box_layout_.Labels()) {
+      if (label.start + label.length > start) {
+        labels.push_back({label.start - start, label.length});
+      }
+    }
+    AppendToResultBox(*result_box_, pending_text_, labels);
+  }
   pending_text_ = Text();
 }
 
-Text MainWindow::ReadSourceText() { return ReadLineEdit(*source_box_); }
+Text MainWindow::ReadSourceText() { return opened_ ? opened_->text : ReadLineEdit(*source_box_); }
 
 void MainWindow::SetResultText(const Text& text) {
-  pending_text_ = Text();  // replaced with the rest
+  // The box is emptied now and takes the text with what follows it, its labels then known.
+  pending_text_ = text;
   if (!closed_) {
     result_box_->setExtraSelections({});
-    SetResultBox(*result_box_, text);
+    SetResultBox(*result_box_, Text());
   }
 }
 

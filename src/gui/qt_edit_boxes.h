@@ -5,6 +5,9 @@
 // and GBK bytes that do not decode show as U+FFFD. In the result box a line break is CR LF on
 // the Text side.
 
+#include <vector>
+
+#include "guess/view/row_marks.h"
 #include "text/values.h"
 
 class QLineEdit;
@@ -23,11 +26,14 @@ Text FromResultBoxString(QString string);
 
 // The box's whole content, with CR LF for each line break.
 Text ReadResultBox(const QPlainTextEdit& box);
-// Replaces the whole content.
+// Replaces the whole content; the caret goes to the start.
 void SetResultBox(QPlainTextEdit& box, const Text& text);
-// Moves the caret to the end (a selection is dropped), inserts text there, scrolls it into view.
-// The insertion is not undoable.
-void AppendToResultBox(QPlainTextEdit& box, const Text& text);
+// Inserts text at the end, the stretches of it given (counted from its start) drawn as labels:
+// in another colour and weight than the results. The caret, a selection and the scrolling stay
+// where they are, so that a long report is read from its header while the run goes on; the
+// insertion is not undoable.
+void AppendToResultBox(QPlainTextEdit& box, const Text& text,
+                       const std::vector<BoxStretch>& labels = {});
 
 // A box with the text, the title and one OK button, no icon and no owner; on top and modal for
 // the whole program. Returns once it is closed.

@@ -19,6 +19,9 @@ class ReportSink {
   virtual void AddRow(int number, std::string_view label, Text result) = 0;
   // The empty-text message; the run adds no row. Returns once the message was seen.
   virtual void ShowMessageBox(const Text& text, const Text& title) = 0;
+  // Asked before each row: false ends the run there, the rows so far kept (a window's cancel,
+  // or its close). EndReport is called all the same.
+  virtual bool GoesOn() { return true; }
   // Called last, after the last row or the message.
   virtual void EndReport() {}
 };

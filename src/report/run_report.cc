@@ -8,7 +8,10 @@ void RunRows(Text source, ReportSink& sink, std::span<const ReportRow> rows) {
     sink.ShowMessageBox(kEmptyTextMessage, kMessageTitle);
   } else {
     // Each run keeps its own test text, so a nested run cannot disturb this one.
-    for (const ReportRow& row : rows) sink.AddRow(row.number, row.label, row.transform(source));
+    for (const ReportRow& row : rows) {
+      if (!sink.GoesOn()) break;
+      sink.AddRow(row.number, row.label, row.transform(source));
+    }
   }
   sink.EndReport();
 }

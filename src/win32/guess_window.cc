@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "guess/view/window_candidates.h"
+#include "guess/view/window_texts.h"
 #include "win32/clipboard.h"
 #include "win32/dpi.h"
 #include "win32/guess_window.h"
@@ -19,6 +21,8 @@ constexpr wchar_t kClassName[] = L"QuilletGuessWindow";
 constexpr int kListId = 100;
 constexpr int kUseId = 101;
 constexpr int kCopyId = 102;
+constexpr int kOpenId = 103;
+constexpr int kStepsId = 104;
 constexpr UINT_PTR kNoticeTimer = 1;
 // Long enough to be seen, short enough not to linger over the next copy.
 constexpr UINT kNoticeMilliseconds = 1500;
@@ -30,6 +34,8 @@ constexpr int kLineHeight = 20;
 constexpr int kButtonHeight = 26;
 constexpr int kUseWidth = 100;
 constexpr int kCopyWidth = 80;
+constexpr int kOpenWidth = 70;
+constexpr int kStepsWidth = 110;
 constexpr int kFontPixels = 12;
 // What the line above the list shows of the text at most: a screenful.
 constexpr std::size_t kMostShownCharacters = 1000;
@@ -81,6 +87,12 @@ struct GuessWindow::Messages {
             return 0;
           case kUseId:
             self->UseChosenResult();
+            return 0;
+          case kOpenId:
+            self->OpenChosen();
+            return 0;
+          case kStepsId:
+            self->ApplyChosenSteps();
             return 0;
         }
         break;
@@ -162,6 +174,10 @@ GuessWindow::GuessWindow(const GuessContext& context, WindowHandle owner, Messag
   notice_ = Child(window_, WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, 0);
   use_button_ = Child(window_, WC_BUTTONW, L"用作测试文本", WS_TABSTOP | BS_PUSHBUTTON, kUseId);
   copy_button_ = Child(window_, WC_BUTTONW, L"复制结果", WS_TABSTOP | BS_PUSHBUTTON, kCopyId);
+  open_button_ = Child(window_, WC_BUTTONW, Wide(window_texts::kOpenCandidate).c_str(),
+                       WS_TABSTOP | BS_PUSHBUTTON, kOpenId);
+  steps_button_ = Child(window_, WC_BUTTONW, Wide(window_texts::kApplySteps).c_str(),
+                        WS_TABSTOP | BS_PUSHBUTTON, kStepsId);
   MakeFonts();
   loop_.AddDialog(window_);
   UpdateButtons();
@@ -175,7 +191,8 @@ GuessWindow::~GuessWindow() {
 void GuessWindow::MakeFonts() {
   const FontHandle old = font_;
   font_ = MakeFont(kFontPixels, dpi_);
-  for (HWND control : {guessed_line_, list_, notice_, use_button_, copy_button_}) {
+  for (HWND control :
+       {guessed_line_, list_, notice_, use_button_, copy_button_, open_button_, steps_button_}) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
   }
   if (old != nullptr) DeleteObject(old);
@@ -199,9 +216,13 @@ void GuessWindow::LayOut() {
   MoveWindow(copy_button_, client.right - margin - copy_width, bottom, copy_width, button, TRUE);
   MoveWindow(use_button_, client.right - 2 * margin - copy_width - use_width, bottom, use_width,
              button, TRUE);
+  const int steps_width = Scaled(kStepsWidth, dpi_);
+  const int open_width = Scaled(kOpenWidth, dpi_);
+  const int steps_left = client.right - 3 * margin - copy_width - use_width - steps_width;
+  MoveWindow(steps_button_, steps_left, bottom, steps_width, button, TRUE);
+  MoveWindow(open_button_, steps_left - margin - open_width, bottom, open_width, button, TRUE);
   MoveWindow(notice_, margin, bottom + (button - line) / 2,
-             std::max(0, static_cast<int>(client.right) - 4 * margin - copy_width - use_width),
-             line, TRUE);
+             std::max(0, steps_left - 3 * margin - open_width), line, TRUE);
   // The result takes what the steps and the score leave.
   RECT inside;
   GetClientRect(list_, &inside);
@@ -211,7 +232,7 @@ void GuessWindow::LayOut() {
 }
 
 void GuessWindow::ShowGuess(const std::string& text) {
-  ListGuess(text, text.empty() ? std::vector<Candidate>() : GuessOriginal(context_, text));
+  ListGuess(text, text.empty() ? std::vector<Candidate>() : GuessOriginal(context_, text, limits_));
   if (window_ == nullptr) return;
   ShowWindow(window_, SW_SHOWNORMAL);
   SetForegroundWindow(window_);
@@ -225,10 +246,13 @@ void GuessWindow::ListGuess(const std::string& text, const std::vector<Candidate
   KillTimer(window_, kNoticeTimer);
   SetWindowTextW(notice_, L"");
   rows_ = CandidateRows(candidates);
+  candidates_ = candidates;
+  // Results that start alike are shown from where they part.
+  const std::vector<std::string> distinct = DistinctShown(candidates);
   SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
   ListView_DeleteAllItems(list_);
   for (std::size_t k = 0; k < rows_.size(); ++k) {
-    const std::wstring shown = Wide(rows_[k].shown);
+    const std::wstring shown = Wide(distinct[k]);
     const std::wstring steps = Wide(rows_[k].steps);
     const std::wstring score = Wide(rows_[k].score);
     LVITEMW item{};
@@ -308,6 +332,28 @@ void GuessWindow::UpdateButtons() {
   EnableWindow(copy_button_, chosen >= 0);
   EnableWindow(use_button_,
                chosen >= 0 && rows_[static_cast<std::size_t>(chosen)].test_text.has_value());
+  EnableWindow(open_button_, chosen >= 0);
+  EnableWindow(steps_button_,
+               chosen >= 0 && !candidates_[static_cast<std::size_t>(chosen)].steps.empty());
+}
+
+void GuessWindow::OpenChosen() {
+  const int chosen = Chosen();
+  if (chosen < 0) return;
+  const Candidate& candidate = candidates_[static_cast<std::size_t>(chosen)];
+  if (content_ == nullptr) content_ = std::make_unique<ContentWindow>(window_, loop_);
+  content_->Show(CandidateSteps(candidate) + "（" + CandidateScore(candidate) + "）",
+                 CandidateResult(candidate), std::string(candidate.Bytes()));
+}
+
+void GuessWindow::ApplyChosenSteps() {
+  const int chosen = Chosen();
+  if (chosen < 0) return;
+  const Candidate& candidate = candidates_[static_cast<std::size_t>(chosen)];
+  std::optional<StepChain> chain = StepChain::Named(candidate.steps);
+  if (!chain) return;
+  if (steps_ == nullptr) steps_ = std::make_unique<StepsWindow>(context_, window_, loop_);
+  steps_->Show(CandidateSteps(candidate), std::move(*chain));
 }
 
 void GuessWindow::CopyChosenResult() {

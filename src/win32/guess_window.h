@@ -1,18 +1,23 @@
 #pragma once
 
 // The window "猜测原文": the candidates for what a text was before it was encoded, best first,
-// each with its result, the steps that led to it and its score, in a list view. 复制结果 (or
+// each with its result (shown from where it parts from a result that starts alike), the steps
+// that led to it and its score, in a list view. 打开… opens the chosen one whole, with its bytes
+// in hexadecimal; 用于其他文本… takes its steps to another text. 复制结果 (or
 // Ctrl+C, or a double click) copies the chosen result, 用作测试文本 makes it the test text,
 // Escape closes the window. However long the text, the window fits the screen.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "guess/guess.h"
 #include "guess/view/guess_words.h"
+#include "win32/content_window.h"
 #include "win32/handles.h"
 #include "win32/message_loop.h"
+#include "win32/steps_window.h"
 
 namespace quillet::win32 {
 
@@ -31,6 +36,8 @@ class GuessWindow {
   void ListGuess(const std::string& text, const std::vector<Candidate>& candidates);
   // Puts the window beside another, where the screen has room, so that it covers neither.
   void PlaceBeside(WindowHandle other);
+  // The limits of the guesses the window makes itself: the RC4 key of the main window's.
+  void SetLimits(GuessLimits limits) { limits_ = std::move(limits); }
   // What 用作测试文本 does with the chosen result (UTF-8).
   void SetOnUseAsTestText(std::function<void(const std::string&)> use);
 
@@ -39,6 +46,11 @@ class GuessWindow {
   WindowHandle List() const { return list_; }
   WindowHandle CopyButton() const { return copy_button_; }
   WindowHandle UseButton() const { return use_button_; }
+  WindowHandle OpenButton() const { return open_button_; }
+  WindowHandle StepsButton() const { return steps_button_; }
+  // What 打开… and 用于其他文本… opened; null before.
+  ContentWindow* Content() const { return content_.get(); }
+  StepsWindow* Steps() const { return steps_.get(); }
   // The text that was guessed, as the line above the list shows it whole.
   const std::string& Guessed() const { return guessed_; }
   // The line that says a result was copied; empty when there is nothing to say.
@@ -54,9 +66,12 @@ class GuessWindow {
   int Chosen() const;
   void CopyChosenResult();
   void UseChosenResult();
+  void OpenChosen();
+  void ApplyChosenSteps();
   void UpdateButtons();
 
   const GuessContext& context_;
+  GuessLimits limits_;
   MessageLoop& loop_;
   WindowHandle window_ = nullptr;
   WindowHandle guessed_line_ = nullptr;
@@ -64,10 +79,15 @@ class GuessWindow {
   WindowHandle notice_ = nullptr;
   WindowHandle use_button_ = nullptr;
   WindowHandle copy_button_ = nullptr;
+  WindowHandle open_button_ = nullptr;
+  WindowHandle steps_button_ = nullptr;
   FontHandle font_ = nullptr;
   int dpi_ = 96;
   std::string guessed_;
   std::vector<CandidateRow> rows_;
+  std::vector<Candidate> candidates_;
+  std::unique_ptr<ContentWindow> content_;
+  std::unique_ptr<StepsWindow> steps_;
   std::function<void(const std::string&)> use_;
 };
 

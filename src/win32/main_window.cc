@@ -3,12 +3,14 @@
 #include <windows.h>
 // Below windows.h, which they need.
 #include <commctrl.h>
+#include <commdlg.h>
 
 #include <algorithm>
 
 #include "guess/view/guess_words.h"
 #include "guess/view/window_layout.h"
 #include "guess/view/window_texts.h"
+#include "platform/edge_encoding.h"
 #include "platform/program_setup.h"
 #include "report/run_report.h"
 #include "win32/dpi.h"
@@ -25,7 +27,14 @@ enum Id : int {
   kRunButtonId,
   kResultBoxId,
   kStatusLineId,
+  kKeyLabelId,
+  kKeyBoxId,
+  kOpenButtonId,
+  kCharsetBoxId,
+  kCancelButtonId,
   kGuessCommand,
+  kViewRowCommand,
+  kSaveRowCommand,
   // The boxes' context menus.
   kUndoCommand,
   kCutCommand,
@@ -114,12 +123,28 @@ struct MainWindow::Messages {
           case kRunButtonId:
             if (HIWORD(w) == BN_CLICKED) self->RunClicked();
             return 0;
+          case IDCANCEL:  // Escape, as a dialog has it
+          case kCancelButtonId:
+            self->CancelRuns();
+            return 0;
+          case kOpenButtonId:
+            if (HIWORD(w) == BN_CLICKED) self->ChooseFile();
+            return 0;
           case kGuessCommand:
             self->GuessFrom(GetFocus());
             return 0;
           case kSourceBoxId:
-            if (HIWORD(w) == EN_CHANGE && self->GuessWindowOpen()) {
-              SetTimer(window, kFollowTimer, kFollowMilliseconds, nullptr);
+            if (HIWORD(w) == EN_CHANGE) {
+              // Once the box shows anything else, the file is no longer the test text.
+              self->opened_.reset();
+              if (self->GuessWindowOpen()) {
+                SetTimer(window, kFollowTimer, kFollowMilliseconds, nullptr);
+              }
+            }
+            return 0;
+          case kKeyBoxId:
+            if (HIWORD(w) == EN_CHANGE && self->guess_window_ != nullptr) {
+              self->guess_window_->SetLimits(self->Limits());
             }
             return 0;
           case kStatusLineId:
@@ -153,9 +178,10 @@ struct MainWindow::Messages {
         return 0;
       }
       case WM_DESTROY:
-        // Runs still under way (a click on the close box while events were let through) end
-        // without touching the window.
+        // Runs still under way (a click on the close box while events were let through) stop at
+        // their next row, without touching the window, and the program ends soon after it.
         self->closed_ = true;
+        self->runs_.CancelAll();
         self->loop_.RemoveDialog(window);
         PostQuitMessage(0);
         return 0;
@@ -179,7 +205,11 @@ struct MainWindow::Messages {
 };
 
 MainWindow::MainWindow(GuessContext guess, MessageLoop& loop)
-    : guess_(std::move(guess)), loop_(loop), pump_(loop, [this] { InsertPendingText(); }) {
+    : guess_(std::move(guess)), loop_(loop), pump_(loop, [this] {
+        // Each insertion has RichEdit lay the box out anew: rows nobody sees wait for the
+        // run's end, as in the Qt window.
+        if (result_box_->EndInView()) InsertPendingText();
+      }) {
   WNDCLASSEXW kind{};
   kind.cbSize = sizeof kind;
   // Drawn anew whole when its size changes: the controls move with it.
@@ -214,6 +244,22 @@ MainWindow::MainWindow(GuessContext guess, MessageLoop& loop)
   status_line_ =
       Child(window_, WC_STATICW, L"",
             SS_LEFT | SS_NOPREFIX | SS_NOTIFY | SS_ENDELLIPSIS | SS_CENTERIMAGE, kStatusLineId);
+  key_label_ = Child(window_, WC_STATICW, Wide(window_texts::kKeyLabel),
+                     SS_LEFTNOWORDWRAP | SS_CENTERIMAGE | SS_NOPREFIX, kKeyLabelId);
+  key_box_ = Child(window_, WC_EDITW, L"", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, kKeyBoxId,
+                   WS_EX_CLIENTEDGE);
+  SendMessageW(key_box_, EM_LIMITTEXT, 0, 0);
+  open_button_ =
+      Child(window_, WC_BUTTONW, Wide(window_texts::kOpenFile), WS_TABSTOP, kOpenButtonId);
+  charset_box_ =
+      Child(window_, WC_COMBOBOXW, L"", WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, kCharsetBoxId);
+  for (const char* charset : {window_texts::kGbk, window_texts::kUtf8}) {
+    SendMessageW(charset_box_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(charset).c_str()));
+  }
+  SendMessageW(charset_box_, CB_SETCURSEL, 0, 0);
+  cancel_button_ =
+      Child(window_, WC_BUTTONW, Wide(window_texts::kCancel), WS_TABSTOP, kCancelButtonId);
+  EnableWindow(cancel_button_, FALSE);
   SetWindowSubclass(source_box_, &Messages::Box, 0, reinterpret_cast<DWORD_PTR>(this));
   SetWindowSubclass(result_box_->Handle(), &Messages::Box, 0, reinterpret_cast<DWORD_PTR>(this));
   MakeFonts();
@@ -243,7 +289,8 @@ void MainWindow::MakeFonts() {
   for (HWND control : {source_box_, result_box_->Handle()}) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(box_font_), TRUE);
   }
-  for (HWND control : {label_, run_button_, status_line_}) {
+  for (HWND control : {label_, run_button_, status_line_, key_label_, key_box_, open_button_,
+                       charset_box_, cancel_button_}) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
   }
   for (FontHandle font : {old_box_font, old_font}) {
@@ -269,11 +316,18 @@ void MainWindow::LayOut() {
   place(run_button_, places.run_button);
   place(result_box_->Handle(), places.result_box);
   place(status_line_, places.status_line);
+  place(key_label_, places.key_label);
+  place(key_box_, places.key_box);
+  place(open_button_, places.open_button);
+  // A drop-down list's height is its list's too.
+  place(charset_box_, {places.charset_box.x, places.charset_box.y, places.charset_box.width, 120});
+  place(cancel_button_, places.cancel_button);
 }
 
 GuessWindow& MainWindow::MadeGuessWindow() {
   if (guess_window_ == nullptr) {
     guess_window_ = std::make_unique<GuessWindow>(guess_, window_, loop_);
+    guess_window_->SetLimits(Limits());
     guess_window_->PlaceBeside(window_);
     guess_window_->SetOnUseAsTestText([this](const std::string& text) {
       SetWindowTextW(source_box_, Wide(text).c_str());
@@ -292,31 +346,159 @@ void MainWindow::SayWhatTheRunFound(const std::string& typed, const Text& text) 
   status_text_ = text.IsEmpty() ? std::string() : typed;
   const bool following = GuessWindowOpen();
   const RunFindings findings = FindingsOfRun(guess_, typed, text, following);
-  status_whole_ = findings.status;
-  SetWindowTextW(status_line_, OneLine(status_whole_).c_str());
+  SetStatus(findings.status);
   if (following && !text.IsEmpty()) guess_window_->ListGuess(typed, findings.candidates);
 }
 
 void MainWindow::FollowTheSourceBox() {
   if (!GuessWindowOpen()) return;
   const std::string text = Utf8(WindowText(source_box_));
-  guess_window_->ListGuess(text,
-                           text.empty() ? std::vector<Candidate>() : GuessOriginal(guess_, text));
+  guess_window_->ListGuess(
+      text, text.empty() ? std::vector<Candidate>() : GuessOriginal(guess_, text, Limits()));
+}
+
+void MainWindow::SetStatus(const std::string& text) {
+  status_whole_ = text;
+  SetWindowTextW(status_line_, OneLine(status_whole_).c_str());
+}
+
+Text MainWindow::KeyText() const { return GbkFromWide(WindowText(key_box_)); }
+
+GuessLimits MainWindow::Limits() const {
+  GuessLimits limits;
+  limits.rc4_key = std::string(KeyText().View());
+  return limits;
+}
+
+void MainWindow::CancelRuns() {
+  if (runs_.UnderWay()) runs_.CancelAll();
 }
 
 void MainWindow::RunClicked() {
-  const int run = ++runs_started_;
+  const int run = runs_.Start();
   const std::wstring typed = WindowText(source_box_);
   const std::string typed_utf8 = Utf8(typed);
-  const Text source = GbkFromWide(typed);
-  MarkingLayoutSink sink(*this, box_layout_, RowMarker(&guess_.Language(), typed_utf8));
-  RunReport(source, sink);
+  const Text source = opened_ ? opened_->text : GbkFromWide(typed);
+  const Text key = KeyText();
+  const std::vector<ReportRow> rows = ReportRowsWithRc4Key(key);
+  run_inputs_[run] = {source, key};
+  const int row_count = static_cast<int>(rows.size());
+  if (!source.IsEmpty()) EnableWindow(cancel_button_, TRUE);
+  // Whatever the line said of the text before is no longer so.
+  status_text_.clear();
+  SetStatus(source.IsEmpty() ? std::string() : RunProgress(0, row_count));
+  WindowRunSink::Hooks hooks{
+      .progress =
+          [this, run, row_count](int done) {
+            if (!closed_ && runs_.Latest(run)) SetStatus(RunProgress(done, row_count));
+          },
+      .goes_on = [this, run] { return !closed_ && !runs_.Cancelled(run); },
+  };
+  WindowRunSink sink(*this, box_layout_, RowMarker(&guess_.Language(), typed_utf8),
+                     std::move(hooks), run);
+  RunReport(source, sink, rows);
   InsertPendingText();
+  runs_.Finish();
+  if (!runs_.UnderWay()) {
+    if (!closed_) EnableWindow(cancel_button_, FALSE);
+    // Keep the texts of the runs whose rows the box still shows.
+    std::map<int, RunInput> shown;
+    for (const BoxRow& row : box_layout_.Rows()) {
+      if (auto input = run_inputs_.find(row.run); input != run_inputs_.end()) {
+        shown.insert(*input);
+      }
+    }
+    run_inputs_ = std::move(shown);
+  }
   if (!closed_) {
     result_box_->Mark(box_layout_.Marks());
-    if (run == runs_started_) SayWhatTheRunFound(typed_utf8, source);
+    if (runs_.Latest(run)) {
+      if (runs_.Cancelled(run)) {
+        SetStatus(RunCancelled(sink.RowsDone()));
+      } else {
+        SayWhatTheRunFound(typed_utf8, source);
+      }
+    }
   }
   ReleaseFreedMemory();
+}
+
+void MainWindow::ChooseFile() {
+  std::wstring path(MAX_PATH * 4, L'\0');
+  OPENFILENAMEW choice{};
+  choice.lStructSize = sizeof choice;
+  choice.hwndOwner = window_;
+  choice.lpstrFile = path.data();
+  choice.nMaxFile = static_cast<DWORD>(path.size());
+  choice.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_EXPLORER;
+  if (GetOpenFileNameW(&choice)) OpenFile(path.c_str());
+}
+
+bool MainWindow::OpenFile(const std::wstring& path) {
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  std::string bytes;
+  bool read = file != INVALID_HANDLE_VALUE;
+  if (read) {
+    char buffer[1 << 16];
+    DWORD got = 0;
+    while ((read = ReadFile(file, buffer, sizeof buffer, &got, nullptr) != 0) && got > 0) {
+      bytes.append(buffer, got);
+    }
+    CloseHandle(file);
+  }
+  if (!read) {
+    SetStatus("打不开 " + Utf8(path));
+    return false;
+  }
+  const codec::Charset charset = SendMessageW(charset_box_, CB_GETCURSEL, 0, 0) == 1
+                                     ? codec::Charset::kUtf8
+                                     : codec::Charset::kGbk;
+  const std::size_t size = bytes.size();
+  OpenedText opened = TextOfFile(std::move(bytes), charset);
+  SetWindowTextW(source_box_, Wide(opened.shown).c_str());
+  const std::size_t slash = path.find_last_of(L"\\/");
+  const std::string name = Utf8(slash == std::wstring::npos ? path : path.substr(slash + 1));
+  const bool cut = opened.cut_at_zero;
+  opened_ = std::move(opened);  // after the box took it: its change forgets the file
+  status_text_.clear();
+  SetStatus(OpenedSummary(name, size, charset, cut) + "；按“运行”看报告");
+  return true;
+}
+
+std::optional<Text> MainWindow::RowBytesAt(int place) {
+  const BoxRow* row = box_layout_.RowAt(place);
+  if (row == nullptr) return std::nullopt;
+  const auto input = run_inputs_.find(row->run);
+  if (input == run_inputs_.end()) return std::nullopt;
+  return RowResultAgain(input->second.source, ReportRowsWithRc4Key(input->second.key), row->number);
+}
+
+ContentWindow* MainWindow::ViewRow(int place) {
+  const BoxRow* row = box_layout_.RowAt(place);
+  const std::optional<Text> bytes = RowBytesAt(place);
+  if (row == nullptr || !bytes) return nullptr;
+  if (content_window_ == nullptr) content_window_ = std::make_unique<ContentWindow>(window_, loop_);
+  content_window_->Show("第 " + std::to_string(row->number) + " 行：" +
+                            Utf8FromGbk(Text(RowLabel(static_cast<Row>(row->number)))),
+                        Utf8FromGbk(*bytes), std::string(bytes->View()));
+  return content_window_.get();
+}
+
+void MainWindow::SaveRow(int place) {
+  const std::optional<Text> bytes = RowBytesAt(place);
+  if (!bytes) return;
+  const std::wstring path = ChooseFileToSave(window_);
+  if (path.empty()) return;
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  const bool saved = file != INVALID_HANDLE_VALUE &&
+                     WriteFile(file, bytes->View().data(), static_cast<DWORD>(bytes->View().size()),
+                               &written, nullptr) != 0 &&
+                     written == bytes->View().size();
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  if (!saved) SetStatus("保存不了 " + Utf8(path.c_str()));
 }
 
 void MainWindow::GuessFrom(WindowHandle box) {
@@ -362,6 +544,17 @@ void MainWindow::ShowContextMenu(WindowHandle box, int x, int y) {
   item(kSelectAllCommand, L"全选(&A)", true);
   AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
   item(kGuessCommand, (Wide(window_texts::kGuess) + L"\tCtrl+G").c_str(), true);
+  // The row under the pointer.
+  int place = -1;
+  if (!source) {
+    POINT at{x, y};
+    ScreenToClient(box, &at);
+    place = result_box_->PlaceAt(at.x, at.y);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    const bool on_a_row = box_layout_.RowAt(place) != nullptr;
+    item(kViewRowCommand, Wide(window_texts::kViewRow).c_str(), on_a_row);
+    item(kSaveRowCommand, Wide(window_texts::kSaveRow).c_str(), on_a_row);
+  }
   const int command = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, x, y, 0,
                                      window_, nullptr);
   DestroyMenu(menu);
@@ -387,20 +580,45 @@ void MainWindow::ShowContextMenu(WindowHandle box, int x, int y) {
     case kGuessCommand:
       GuessFrom(box);
       break;
+    case kViewRowCommand:
+      ViewRow(place);
+      break;
+    case kSaveRowCommand:
+      SaveRow(place);
+      break;
   }
 }
 
 void MainWindow::InsertPendingText() {
   if (pending_text_.IsEmpty()) return;
-  if (!closed_) result_box_->Append(WideFromGbk(pending_text_));
+  if (!closed_) {
+    // The layout is as far as the pending text goes: the labels past its start are all in it.
+    const int start = inserted_;
+    std::vector<BoxStretch> labels;
+    for (const BoxStretch& label : box_layout_.Labels()) {
+      if (label.start + label.length > start) labels.push_back({label.start - start, label.length});
+    }
+    const std::wstring text = WideFromGbk(pending_text_);
+    result_box_->Append(text, labels);
+    // In the box's units, as the layout counts: a CR LF is one.
+    inserted_ += static_cast<int>(text.size());
+    for (std::size_t at = text.find(L"\r\n"); at != std::wstring::npos;
+         at = text.find(L"\r\n", at + 2)) {
+      --inserted_;
+    }
+  }
   pending_text_ = Text();
 }
 
-Text MainWindow::ReadSourceText() { return GbkFromWide(WindowText(source_box_)); }
+Text MainWindow::ReadSourceText() {
+  return opened_ ? opened_->text : GbkFromWide(WindowText(source_box_));
+}
 
 void MainWindow::SetResultText(const Text& text) {
-  pending_text_ = Text();  // replaced with the rest
-  if (!closed_) result_box_->Set(WideFromGbk(text));
+  // The box is emptied now and takes the text with what follows it, its labels then known.
+  pending_text_ = text;
+  inserted_ = 0;
+  if (!closed_) result_box_->Set(L"");
 }
 
 void MainWindow::AppendResultText(const Text& text) {

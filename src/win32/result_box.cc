@@ -5,6 +5,8 @@
 #include <richedit.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "guess/view/window_layout.h"
 #include "win32/result_box.h"
@@ -15,6 +17,47 @@ namespace {
 void Select(HWND box, LONG from, LONG to) {
   CHARRANGE range{from, to};
   SendMessageW(box, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+}
+
+// The text as RTF, the stretches (in the box's units: a CR LF, a CR or an LF one) in the label's
+// colour and bold, the rest black; each line break a paragraph, as the box makes of them.
+std::string AsRtf(const std::wstring& text, const std::vector<BoxStretch>& labels) {
+  std::string rtf = "{\\rtf1\\ansi{\\colortbl ;\\red0\\green0\\blue0;\\red" +
+                    std::to_string(kLabelColor >> 16) + "\\green" +
+                    std::to_string(kLabelColor >> 8 & 0xFF) + "\\blue" +
+                    std::to_string(kLabelColor & 0xFF) + ";}\\b0\\cf1 ";
+  rtf.reserve(rtf.size() + text.size() * 2);
+  std::size_t next_label = 0;
+  bool in_label = false;
+  int unit = 0;
+  for (std::size_t at = 0; at < text.size(); ++at, ++unit) {
+    while (next_label < labels.size() &&
+           labels[next_label].start + labels[next_label].length <= unit) {
+      ++next_label;
+    }
+    const bool label = next_label < labels.size() && labels[next_label].start <= unit;
+    if (label != in_label) {
+      rtf += label ? "\\b\\cf2 " : "\\b0\\cf1 ";
+      in_label = label;
+    }
+    const wchar_t c = text[at];
+    if (c == L'\r' || c == L'\n') {
+      if (c == L'\r' && at + 1 < text.size() && text[at + 1] == L'\n') ++at;
+      rtf += "\\par\n";
+    } else if (c == L'\t') {
+      rtf += "\\tab ";
+    } else if (c == L'\\' || c == L'{' || c == L'}') {
+      rtf += '\\';
+      rtf += static_cast<char>(c);
+    } else if (c >= 0x20 && c < 0x7F) {
+      rtf += static_cast<char>(c);
+    } else {
+      // RTF's \u takes a signed 16-bit number, and a character to show where it is not read.
+      rtf += "\\u" + std::to_string(static_cast<std::int16_t>(c)) + "?";
+    }
+  }
+  rtf += "}";
+  return rtf;
 }
 
 }  // namespace
@@ -37,15 +80,63 @@ void ResultBox::Set(const std::wstring& text) {
   SETTEXTEX how{ST_DEFAULT, 1200};  // UTF-16, undo emptied
   SendMessageW(box_, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&how),
                reinterpret_cast<LPARAM>(text.c_str()));
-  // The ground of all of it white, so that no mark of the text before is left.
-  Mark({});
+  // The ground of all of it white and the text black, so that no mark or label of the text
+  // before is left.
+  CHARFORMAT2W format{};
+  format.cbSize = sizeof format;
+  format.dwMask = CFM_BACKCOLOR | CFM_COLOR | CFM_BOLD;
+  format.crBackColor = RGB(0xFF, 0xFF, 0xFF);
+  format.crTextColor = RGB(0, 0, 0);
+  SendMessageW(box_, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+  Select(box_, 0, 0);
+  SendMessageW(box_, WM_VSCROLL, SB_TOP, 0);
 }
 
-void ResultBox::Append(const std::wstring& text) {
+void ResultBox::Append(const std::wstring& text, const std::vector<BoxStretch>& labels) {
+  CHARRANGE kept{};
+  SendMessageW(box_, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&kept));
+  POINT scrolled{};
+  SendMessageW(box_, EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scrolled));
+  SendMessageW(box_, WM_SETREDRAW, FALSE, 0);
   Select(box_, -1, -1);
-  // wParam FALSE: the insertion is not undoable.
-  SendMessageW(box_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
-  SendMessageW(box_, EM_SCROLLCARET, 0, 0);
+  // One insertion that carries its looks: formatting the labels afterwards has RichEdit lay the
+  // box out anew each time, and so does inserting piece by piece (a report of 3,000 characters
+  // under Wine: 3.9 s and 6.5 s; as one insertion of RTF 2.1 s, the bare text 1.7 s).
+  std::string rtf = AsRtf(text, labels);
+  EDITSTREAM stream{};
+  stream.dwCookie = reinterpret_cast<DWORD_PTR>(&rtf);
+  stream.pfnCallback = [](DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG* given) -> DWORD {
+    auto* rest = reinterpret_cast<std::string*>(cookie);
+    const auto size = std::min<std::size_t>(rest->size(), static_cast<std::size_t>(wanted));
+    std::copy_n(rest->data(), size, buffer);
+    rest->erase(0, size);
+    *given = static_cast<LONG>(size);
+    return 0;
+  };
+  SendMessageW(box_, EM_STREAMIN, SF_RTF | SFF_SELECTION, reinterpret_cast<LPARAM>(&stream));
+  SendMessageW(box_, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&kept));
+  SendMessageW(box_, EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scrolled));
+  SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(box_, nullptr, TRUE);
+}
+
+int ResultBox::Length() const {
+  GETTEXTLENGTHEX length_of{GTL_DEFAULT | GTL_PRECISE, 1200};
+  return static_cast<int>(
+      SendMessageW(box_, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length_of), 0));
+}
+
+bool ResultBox::EndInView() const {
+  RECT client;
+  GetClientRect(box_, &client);
+  POINTL at{};
+  SendMessageW(box_, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), Length());
+  return at.y < client.bottom;
+}
+
+int ResultBox::PlaceAt(int x, int y) const {
+  POINTL at{x, y};
+  return static_cast<int>(SendMessageW(box_, EM_CHARFROMPOS, 0, reinterpret_cast<LPARAM>(&at)));
 }
 
 void ResultBox::Mark(const std::vector<BoxStretch>& stretches) {
@@ -59,9 +150,6 @@ void ResultBox::Mark(const std::vector<BoxStretch>& stretches) {
   format.cbSize = sizeof format;
   format.dwMask = CFM_BACKCOLOR;
   format.dwEffects = 0;
-  format.crBackColor = RGB(0xFF, 0xFF, 0xFF);
-  Select(box_, 0, -1);
-  SendMessageW(box_, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
   format.crBackColor = RGB(kMarkColor >> 16, kMarkColor >> 8 & 0xFF, kMarkColor & 0xFF);
   for (const BoxStretch& stretch : stretches) {
     Select(box_, stretch.start, stretch.start + stretch.length);

@@ -5,6 +5,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -20,6 +24,8 @@
 #include <QTreeWidget>
 
 #include "guess/test_language.h"
+#include "guess/view/window_layout.h"
+#include "gui/content_dialog.h"
 #include "gui/elided_label.h"
 #include "gui/guess_window.h"
 #include "gui/qt_edit_boxes.h"
@@ -95,7 +101,22 @@ TEST_F(MainWindowTest, OpensWithTheDesignedControlsAndTexts) {
   EXPECT_EQ(result_->font().pixelSize(), 16);
   EXPECT_EQ(result_->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(result_->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-  EXPECT_FALSE(result_->isReadOnly());
+  EXPECT_TRUE(result_->isReadOnly());
+
+  // The row of tools under the status line.
+  const auto* key = window_.findChild<QLineEdit*>(QString::fromUtf8("编辑框密钥"));
+  const auto* open = window_.findChild<QPushButton*>(QString::fromUtf8("按钮打开文件"));
+  const auto* charset = window_.findChild<QComboBox*>(QString::fromUtf8("编码"));
+  const auto* cancel = window_.findChild<QPushButton*>(QString::fromUtf8("按钮取消"));
+  ASSERT_TRUE(key && open && charset && cancel);
+  EXPECT_EQ(charset->currentText(), QStringLiteral("GBK"));
+  EXPECT_FALSE(cancel->isEnabled());  // nothing to cancel
+  for (const QWidget* tool :
+       {static_cast<const QWidget*>(key), static_cast<const QWidget*>(open),
+        static_cast<const QWidget*>(charset), static_cast<const QWidget*>(cancel)}) {
+    EXPECT_TRUE(window_.rect().contains(tool->geometry())) << tool->objectName().toStdString();
+    EXPECT_GT(tool->geometry().top(), window_.StatusLine()->geometry().bottom());
+  }
 }
 
 TEST_F(MainWindowTest, AnEmptyTextLeavesTheHeaderAndShowsTheMessageOnce) {
@@ -113,7 +134,7 @@ TEST_F(MainWindowTest, AnEmptyTextLeavesTheHeaderAndShowsTheMessageOnce) {
   EXPECT_EQ(messages[0].second, QStringLiteral("Marrowby"));
 }
 
-TEST_F(MainWindowTest, AClickGivesTheWholeReportAndScrollsToItsEnd) {
+TEST_F(MainWindowTest, AClickGivesTheWholeReportShownFromItsHeader) {
   QTest::keyClicks(source_, QStringLiteral("ab"));
   Click();
   EXPECT_EQ(Shown(), AsShown(Report("ab")));
@@ -127,7 +148,31 @@ TEST_F(MainWindowTest, AClickGivesTheWholeReportAndScrollsToItsEnd) {
   EXPECT_TRUE(box.View().ends_with("\r\n"));
   QScrollBar* scroll_bar = result_->verticalScrollBar();
   EXPECT_GT(scroll_bar->maximum(), 0);
-  EXPECT_EQ(scroll_bar->value(), scroll_bar->maximum());
+  EXPECT_EQ(scroll_bar->value(), 0);                   // the header in view
+  EXPECT_FALSE(result_->textCursor().hasSelection());  // the caret stayed, selecting nothing
+  EXPECT_EQ(result_->textCursor().position(), 0);
+
+  // The header and the label lines in the label's colour, the results not.
+  const QString shown = Shown();
+  const auto colour_at = [this](int place) {
+    QTextCursor cursor(result_->document());
+    cursor.setPosition(place + 1);
+    return cursor.charFormat().foreground().color();
+  };
+  const QColor label{QRgb(kLabelColor)};
+  EXPECT_EQ(colour_at(shown.indexOf(QStringLiteral("Quillet"))), label);
+  EXPECT_EQ(colour_at(shown.indexOf(QString::fromUtf8("RC4加密"))), label);
+  EXPECT_EQ(colour_at(shown.indexOf(QString::fromUtf8("gb2312 "))), label);
+  EXPECT_NE(colour_at(shown.indexOf(QStringLiteral("BF,7A,"))), label);
+}
+
+TEST_F(MainWindowTest, ALongReportOpensAtItsHeaderWhateverItsLength) {
+  source_->setText(QString(20000, QLatin1Char('x')));
+  Click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(result_->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(result_->cursorForPosition(QPoint(1, 1)).position(), 0);
+  EXPECT_EQ(Shown(), AsShown(Report(Text(std::string(20000, 'x')))));
 }
 
 // How dark each of the scroll bar's rows is drawn, between its arrows: what the user sees.
@@ -147,7 +192,7 @@ TEST_F(MainWindowTest, TheScrollBarsThumbIsDrawnWhereTheBoxIsScrolledTo) {
   source_->setText(QString::fromUtf8("中文ab"));
   Click();
   QScrollBar& bar = *result_->verticalScrollBar();
-  ASSERT_EQ(bar.value(), bar.maximum());
+  bar.setValue(bar.maximum());
   // At the end the thumb, darker than the track, is at the bottom.
   std::vector<int> rows = TrackDarkness(bar);
   ASSERT_GT(rows.size(), 20u);
@@ -245,14 +290,18 @@ TEST_F(MainWindowTest, ChineseTypedIntoTheSourceBoxIsReadAsGbk) {
   EXPECT_EQ(Shown(), AsShown(Report(Text(std::string(40000, 'x')))));
 }
 
-TEST_F(MainWindowTest, TextTypedIntoTheResultBoxIsGoneAtTheNextClick) {
+TEST_F(MainWindowTest, TheResultBoxTakesNoTypingButASelectionAndCopy) {
   QTest::keyClicks(source_, QStringLiteral("x"));
   Click();
+  QApplication::setActiveWindow(&window_);
+  result_->setFocus();
   QTest::keyClicks(result_, QStringLiteral("typed"));
-  QTest::keyClick(result_, Qt::Key_Return);  // Enter breaks the line in the result box
-  EXPECT_TRUE(result_->toPlainText().contains(QStringLiteral("typed\n")));
-  Click();
+  QTest::keyClick(result_, Qt::Key_Return);
+  QTest::keyClick(result_, Qt::Key_Delete);
   EXPECT_EQ(Shown(), AsShown(Report("x")));
+  QTest::keyClick(result_, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(result_, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), Shown());
 }
 
 TEST_F(MainWindowTest, ASelectionMadeDuringARunDoesNotReceiveAppendedText) {
@@ -278,28 +327,188 @@ TEST_F(MainWindowTest, AClickDuringARunRunsANestedReportBeforeTheRestOfTheFirst)
   });
   Click();
   ASSERT_TRUE(clicked);
-  // The first run was in row 3 (the first that lets events through) when the click came: the
-  // nested report replaced rows 1 and 2, and rows 3 to 27 of the first run follow it.
+  // The first run let events through after its row 1 when the click came: the nested report
+  // replaced row 1, and rows 2 to 27 of the first run follow it.
   Text expected = Report("inner");
   const std::vector<Text> outer = ReportRows("ab");
-  for (std::size_t row = 3; row <= outer.size(); ++row) expected.Append(outer[row - 1]);
+  for (std::size_t row = 2; row <= outer.size(); ++row) expected.Append(outer[row - 1]);
   EXPECT_EQ(Shown(), AsShown(expected));
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowDuringARunEndsItWithoutTouchingTheWindow) {
   QTest::keyClicks(source_, QStringLiteral("ab"));
   QTimer::singleShot(0, [this] { window_.close(); });
-  Click();  // returns once the interrupted run has finished its rows
+  Click();  // returns at the next row: the program can end with its window
   EXPECT_FALSE(window_.isVisible());
   const std::vector<Text> rows = ReportRows("ab");
-  EXPECT_EQ(Shown(), AsShown(TextJoin(kReportHeader, rows[0], rows[1])));  // none after close
+  EXPECT_EQ(Shown(), AsShown(TextJoin(kReportHeader, rows[0])));  // none after close
+  EXPECT_FALSE(window_.Running());
+}
+
+TEST_F(MainWindowTest, ARunShowsItsProgressAndEscCancelsItAtTheNextRow) {
+  ElidedLabel* status = window_.StatusLine();
+  source_->setText(QStringLiteral("%D6%D0%CE%C4"));
+  Click();
+  ASSERT_TRUE(status->WholeText().startsWith(QString::fromUtf8("猜测：中文")));
+  source_->setText(QStringLiteral("ab"));
+  QString during;
+  bool cancel_enabled = false;
+  // Events are let through at a row's end when they were not in the last few milliseconds.
+  QTest::qWait(20);
+  QTimer::singleShot(0, [&] {  // at the first row's end
+    during = status->WholeText();
+    cancel_enabled = window_.CancelButton()->isEnabled();
+    QApplication::setActiveWindow(&window_);
+    QTest::keyClick(&window_, Qt::Key_Escape);
+  });
+  Click();
+  // During the run the line said how far it got, not what the text before was.
+  EXPECT_EQ(during, QString::fromUtf8("正在运行：第 1/27 行……（Esc 取消）"));
+  EXPECT_TRUE(cancel_enabled);
+  EXPECT_EQ(status->WholeText(), QString::fromUtf8("已取消：报告到第 1 行为止"));
+  EXPECT_EQ(Shown(), AsShown(TextJoin(kReportHeader, ReportRows("ab")[0])));
+  EXPECT_FALSE(window_.CancelButton()->isEnabled());
+
+  // The button cancels too; the next run is whole again.
+  QTest::qWait(20);
+  QTimer::singleShot(0, [this] { window_.CancelButton()->click(); });
+  Click();
+  EXPECT_EQ(Shown(), AsShown(TextJoin(kReportHeader, ReportRows("ab")[0])));
+  Click();
+  EXPECT_EQ(Shown(), AsShown(Report("ab")));
+  EXPECT_FALSE(status->WholeText().startsWith(QString::fromUtf8("已取消")));
+}
+
+TEST_F(MainWindowTest, TheKeyBoxGivesRowsOneAndTwoTheirKeyAsTheReportToolsKeyDoes) {
+  source_->setText(QStringLiteral("ab"));
+  window_.KeyBox()->setText(QString::fromUtf8("Key中"));
+  Click();
+  FakeWindow keyed("ab");
+  RunReport(keyed, ReportRowsWithRc4Key("Key\xD6\xD0"));
+  EXPECT_EQ(Shown(), AsShown(Text(keyed.box)));
+  EXPECT_NE(keyed.appends[0], ReportRows("ab")[0]);  // the key does change row 1
+  EXPECT_EQ(keyed.appends[2], ReportRows("ab")[2]);  // and not row 3
+  window_.KeyBox()->clear();
+  Click();
+  EXPECT_EQ(Shown(), AsShown(Report("ab")));
+}
+
+TEST_F(MainWindowTest, ARowOpensWholeWithItsBytesAndTheirHexadecimal) {
+  // Row 8's result: bytes that are not GBK, which the box shows as U+FFFD.
+  source_->setText(QStringLiteral("/w=="));
+  window_.KeyBox()->setText(QStringLiteral("k"));
+  Click();
+  const std::vector<ReportRow> rows = ReportRowsWithRc4Key("k");
+  FakeWindow made("/w==");
+  RunReport(made, rows);
+  const QString shown = Shown();
+  const int row_8 = shown.indexOf(QString::fromUtf8("  BASE64解码")) - 1;
+  const std::optional<MainWindow::RowBytes> row = window_.RowAt(row_8);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->number, 8);
+  EXPECT_EQ(row->result, Text("\xFF"));
+  // Row 1 under the key, and no row for the header.
+  const std::optional<MainWindow::RowBytes> row_1 =
+      window_.RowAt(shown.indexOf(QLatin1Char('\n')) + 1);
+  ASSERT_TRUE(row_1);
+  EXPECT_EQ(row_1->number, 1);
+  EXPECT_EQ(TextJoin(row_1->result, LabelLine(1, RowLabel(Row::kRc4Encrypt))), made.appends[0]);
+  EXPECT_FALSE(window_.RowAt(2));
+
+  ContentDialog* dialog = window_.ViewRow(row_8);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("第 8 行：BASE64解码"));
+  EXPECT_EQ(dialog->TextBox()->toPlainText(), ResultBoxString("\xFF"));
+  dialog->Tabs()->setCurrentWidget(dialog->HexBox());
+  EXPECT_TRUE(dialog->HexBox()->toPlainText().startsWith(QStringLiteral("00000000  ff ")));
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("row8"));
+  ASSERT_TRUE(dialog->SaveTo(path));
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), QByteArray("\xFF"));
+  dialog->close();
+}
+
+TEST_F(MainWindowTest, TheResultBoxsMenuOpensTheRowUnderThePointer) {
+  source_->setText(QStringLiteral("/w=="));
+  Click();
+  QCoreApplication::processEvents();
+  // Row 2's line, "  RC4解密": its result is empty, its label line is the row's.
+  const QRect line = result_->cursorRect(QTextCursor(result_->document()->findBlockByNumber(2)));
+  bool chosen = false;
+  QTimer::singleShot(0, [&chosen] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+      if (action->text() == QString::fromUtf8("查看这一行…") && action->isEnabled()) {
+        chosen = true;
+        action->trigger();
+      }
+    }
+    menu->close();
+  });
+  emit result_->customContextMenuRequested(line.center() + QPoint(20, 0));
+  ASSERT_TRUE(QTest::qWaitFor([&chosen] { return chosen; }));
+  ContentDialog* dialog = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&dialog] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* found = dynamic_cast<ContentDialog*>(widget); found && found->isVisible()) {
+        dialog = found;
+      }
+    }
+    return dialog != nullptr;
+  }));
+  EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("第 2 行：RC4解密"));
+  dialog->close();
+}
+
+TEST_F(MainWindowTest, AFileOpensAsItsBytesInTheChosenCharset) {
+  QTemporaryDir folder;
+  const auto write = [&folder](const char* name, const QByteArray& bytes) {
+    QFile file(folder.filePath(QString::fromUtf8(name)));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
+  };
+  // GBK: the bytes as they stand, a byte that is no GBK (81 alone) and a line break included.
+  static constexpr char kGbkFile[] =
+      "\xD6\xD0"
+      "a\x81\r\nb";
+  const QString gbk = write("gbk.txt", QByteArray(kGbkFile));
+  ASSERT_TRUE(window_.OpenFile(gbk));
+  EXPECT_EQ(source_->text(), QString::fromUtf8("中a\uFFFD\r\nb"));
+  EXPECT_TRUE(window_.StatusLine()->WholeText().startsWith(
+      QString::fromUtf8("已打开 gbk.txt（7 字节，按 GBK 读）")));
+  Click();
+  EXPECT_EQ(Shown(), AsShown(Report(Text(kGbkFile))));
+  // Row 4 gives the bytes back as they were: 81 alone is no GBK, and no "?" took its place.
+  const int row_4 = Shown().indexOf(QString::fromUtf8("  URL解码GBK")) - 1;
+  ASSERT_TRUE(window_.RowAt(row_4));
+  EXPECT_EQ(window_.RowAt(row_4)->result, Text(kGbkFile));
+  // Typed over, the box is the text again.
+  source_->setText(QStringLiteral("ab"));
+  Click();
+  EXPECT_EQ(Shown(), AsShown(Report("ab")));
+
+  // UTF-8: as typing it would give, a character GBK lacks as "?"; a zero byte ends the text.
+  window_.CharsetBox()->setCurrentIndex(1);
+  const QString utf8 = write("utf8.txt", QByteArray("\xE4\xB8\xAD\xF0\x9F\x98\x80x\0yz", 11));
+  ASSERT_TRUE(window_.OpenFile(utf8));
+  EXPECT_EQ(source_->text(), QString::fromUtf8("中😀x"));
+  EXPECT_TRUE(window_.StatusLine()->WholeText().contains(QString::fromUtf8("零字节")));
+  Click();
+  EXPECT_EQ(Shown(), AsShown(Report("\xD6\xD0?x")));
+
+  EXPECT_FALSE(window_.OpenFile(folder.filePath(QStringLiteral("none"))));
+  EXPECT_TRUE(window_.StatusLine()->WholeText().startsWith(QString::fromUtf8("打不开")));
 }
 
 TEST_F(MainWindowTest, TheWindowGrowsFromItsDesignedSizeAndTheBoxesWithIt) {
   const QSize designed = window_.size();
   const QRect status = window_.StatusLine()->geometry();
-  EXPECT_EQ(status.top(), 346);  // under the designed client area
-  EXPECT_EQ(status.bottom(), designed.height() - 1);
+  EXPECT_EQ(status.top(), 346);                            // under the designed client area
+  EXPECT_EQ(status.bottom(), designed.height() - 28 - 1);  // above the row of tools
   EXPECT_LT(window_.minimumSize().width(), window_.maximumSize().width());
 
   window_.resize(900, 700);
@@ -307,8 +516,9 @@ TEST_F(MainWindowTest, TheWindowGrowsFromItsDesignedSizeAndTheBoxesWithIt) {
   EXPECT_EQ(label_->geometry(), QRect(3, 0, 56, 24));
   EXPECT_EQ(source_->geometry(), QRect(61, 0, 251 + wider, 24));
   EXPECT_EQ(button_->geometry(), QRect(320 + wider, 1, 64, 24));
-  EXPECT_EQ(result_->geometry(), QRect(1, 25, 392 + wider, 700 - 46));
-  EXPECT_EQ(window_.StatusLine()->geometry().bottom(), 699);
+  EXPECT_EQ(result_->geometry(), QRect(1, 25, 392 + wider, 700 - 46 - 28));
+  EXPECT_EQ(window_.StatusLine()->geometry().bottom(), 699 - 28);
+  EXPECT_EQ(window_.CancelButton()->geometry().right(), 900 - 394 + 383);
   EXPECT_TRUE(window_.rect().contains(result_->geometry()));
   // A long result is fewer lines in the wider box: row 3, 900 characters.
   source_->setText(QString(300, QLatin1Char('x')));
@@ -344,7 +554,6 @@ TEST_F(MainWindowTest, EnterInTheSourceBoxRunsAndTabLeavesTheResultBox) {
   QTest::keyClick(result_, Qt::Key_Tab);
   EXPECT_NE(QApplication::focusWidget(), result_);
   EXPECT_EQ(Shown(), AsShown(Report("ab")));
-  EXPECT_FALSE(result_->isReadOnly());
 }
 
 TEST_F(MainWindowTest, TheStatusLineGivesTheBestGuessAfterARunAndOpensItOnAClick) {

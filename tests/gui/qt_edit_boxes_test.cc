@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "guess/view/window_layout.h"
 #include "test_support.h"
 
 namespace quillet {
@@ -37,7 +38,7 @@ TEST(QtEditBoxesTest, BytesThatAreNotGbkShowAsReplacementCharacters) {
   EXPECT_EQ(box.toPlainText(), QString::fromUtf8("a\uFFFD\uFFFD b"));
 }
 
-TEST(QtEditBoxesTest, AppendGoesToTheEndAndCannotBeUndone) {
+TEST(QtEditBoxesTest, AppendGoesToTheEndLeavesTheCaretAndCannotBeUndone) {
   QPlainTextEdit box;
   box.setPlainText(QStringLiteral("typed"));
   QTextCursor selection = box.textCursor();
@@ -46,9 +47,34 @@ TEST(QtEditBoxesTest, AppendGoesToTheEndAndCannotBeUndone) {
   box.setTextCursor(selection);
   AppendToResultBox(box, " more");
   EXPECT_EQ(box.toPlainText(), QStringLiteral("typed more"));
-  EXPECT_FALSE(box.textCursor().hasSelection());
-  EXPECT_EQ(box.textCursor().position(), 10);
+  EXPECT_EQ(box.textCursor().selectedText(), QStringLiteral("typ"));  // the selection stays
   EXPECT_FALSE(box.document()->isUndoAvailable());
+
+  // After a set, the caret stays at the start however much is appended.
+  SetResultBox(box, "head\r\n");
+  AppendToResultBox(box, "row\r\n");
+  EXPECT_EQ(box.textCursor().position(), 0);
+}
+
+TEST(QtEditBoxesTest, LabelsAreDrawnInTheirOwnColourAndWeight) {
+  QPlainTextEdit box;
+  SetResultBox(box, Text());
+  // "head" and "  RC4" are labels; the result between them is not.
+  AppendToResultBox(box, "head\r\nBF,7A,  RC4\r\n", {{0, 5}, {12, 6}});
+  EXPECT_EQ(box.toPlainText(), QStringLiteral("head\nBF,7A,  RC4\n"));
+  const auto format_at = [&box](int place) {
+    QTextCursor cursor(box.document());
+    cursor.setPosition(place + 1);  // the format of the character before the cursor
+    return cursor.charFormat();
+  };
+  for (const int label : {0, 3, 12, 16}) {
+    EXPECT_EQ(format_at(label).foreground().color(), QColor(QRgb(kLabelColor))) << label;
+    EXPECT_EQ(format_at(label).fontWeight(), QFont::Bold) << label;
+  }
+  for (const int result : {5, 10}) {
+    EXPECT_NE(format_at(result).foreground().color(), QColor(QRgb(kLabelColor))) << result;
+    EXPECT_NE(format_at(result).fontWeight(), QFont::Bold) << result;
+  }
 }
 
 TEST(QtEditBoxesTest, TheMessageBoxHasItsTextTitleAndOneOkButtonOnTop) {

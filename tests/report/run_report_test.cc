@@ -128,6 +128,37 @@ TEST(RunReportTest, ASinkGetsEachRowsNumberBareLabelAndResultBetweenBeginAndEnd)
                              "message " + std::string(kEmptyTextMessage) + " Marrowby", "end"}));
 }
 
+// Stops the run once it has taken rows_wanted rows.
+class StoppingSink : public RecordingSink {
+ public:
+  explicit StoppingSink(std::size_t rows_wanted) : rows_wanted_(rows_wanted) {}
+  bool GoesOn() override { return calls.size() < rows_wanted_ + 1; }  // the begin counts
+
+ private:
+  std::size_t rows_wanted_;
+};
+
+TEST(RunReportTest, ASinkThatStopsTheRunKeepsItsRowsAndStillEndsIt) {
+  for (const std::size_t wanted : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
+    StoppingSink sink(wanted);
+    int transforms_run = 0;
+    std::vector<ReportRow> rows(StandardReportRows().begin(), StandardReportRows().end());
+    for (ReportRow& row : rows) {
+      row.transform = [&transforms_run, inner = row.transform](Text& source) {
+        ++transforms_run;
+        return inner(source);
+      };
+    }
+    RunReport("ab", sink, rows);
+    ASSERT_EQ(sink.calls.size(), wanted + 2) << wanted;
+    EXPECT_EQ(sink.calls.back(), "end");
+    EXPECT_EQ(transforms_run, static_cast<int>(wanted)) << "a row after the stop was worked out";
+    if (wanted > 0) {
+      EXPECT_EQ(sink.calls[1].substr(0, 2), "1 ");
+    }
+  }
+}
+
 TEST(RunReportTest, AnEmptyTextShowsTheMessageAndRunsNoTransform) {
   static int transform_calls = 0;
   const ReportRow rows[] = {{1, "one", [](Text&) {

@@ -85,6 +85,59 @@ TEST_F(GuessWindowTest, AFileIsNoTextToTestAndAnEmptyTextHasNoCandidates) {
   EXPECT_FALSE(IsWindowEnabled(window_.CopyButton()));
 }
 
+TEST_F(GuessWindowTest, ACandidateOpensWholeWithItsBytesInHexadecimal) {
+  window_.ShowGuess(
+      "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5E"
+      "rkJggg==");
+  const HWND list = window_.List();
+  int file = -1;
+  for (int item = 0; item < ListView_GetItemCount(list); ++item) {
+    if (ItemText(list, item, 0) == L"[PNG image data, 1 x 1]") file = item;
+  }
+  ASSERT_GE(file, 0);
+  ListView_SetItemState(list, file, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  SendMessageW(window_.Handle(), WM_COMMAND, GetDlgCtrlID(window_.OpenButton()), 0);
+  ContentWindow* content = window_.Content();
+  ASSERT_NE(content, nullptr);
+  EXPECT_TRUE(content->Visible());
+  EXPECT_EQ(content->Shown(), L"[PNG image data, 1 x 1]");
+  content->Turn();  // the file's bytes, not its name
+  EXPECT_TRUE(content->Shown().starts_with(L"00000000  89 50 4e 47 0d 0a 1a 0a"));
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring path = std::wstring(folder) + L"quillet-candidate.png";
+  ASSERT_TRUE(content->SaveTo(path));
+  const HANDLE saved = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+  char head[4] = {};
+  DWORD got = 0;
+  ReadFile(saved, head, 4, &got, nullptr);
+  CloseHandle(saved);
+  DeleteFileW(path.c_str());
+  EXPECT_EQ(std::string(head, got), "\x89PNG");
+}
+
+TEST_F(GuessWindowTest, AlikeResultsPartAndACandidatesStepsTakeToAnotherText) {
+  window_.ShowGuess("JUU0JUI4JUFEJUU2JTk2JTg3");
+  ASSERT_TRUE(IsWindowEnabled(window_.StepsButton()));
+  SendMessageW(window_.Handle(), WM_COMMAND, GetDlgCtrlID(window_.StepsButton()), 0);
+  StepsWindow* steps = window_.Steps();
+  ASSERT_NE(steps, nullptr);
+  // As a paste puts it there.
+  SendMessageW(steps->Input(), EM_REPLACESEL, TRUE,
+               reinterpret_cast<LPARAM>(L"JUU2JUI1JThCJUU4JUFGJTk1"));
+  wchar_t out[64] = {};
+  GetWindowTextW(steps->Output(), out, 64);
+  EXPECT_EQ(std::wstring(out), L"测试");
+
+  window_.ShowGuess("https://www.example.com/search/results?query=%E4%B8%AD%E6%96%87&page=1");
+  const HWND list = window_.List();
+  ASSERT_GT(ListView_GetItemCount(list), 1);
+  for (int item = 0; item < ListView_GetItemCount(list); ++item) {
+    EXPECT_TRUE(ItemText(list, item, 0).starts_with(L"…")) << Utf8(ItemText(list, item, 0));
+  }
+}
+
 TEST_F(GuessWindowTest, EscapeClosesItAndTheNextGuessShowsItAgain) {
   window_.ShowGuess("ab");
   SetFocus(window_.List());

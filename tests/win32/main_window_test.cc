@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,113 @@ TEST_F(MainWindowTest, OpensWithTheDesignedControlsTextsAndPlaces) {
   EXPECT_EQ(result.bottom - result.top, 320);
   // The user reads the report but cannot type into it.
   EXPECT_NE(GetWindowLongW(window_.Result().Handle(), GWL_STYLE) & ES_READONLY, 0);
+  // The row of tools under the status line.
+  EXPECT_EQ(TextOf(window_.OpenButton()), L"打开文件…");
+  EXPECT_EQ(TextOf(window_.CancelButton()), L"取消");
+  EXPECT_FALSE(IsWindowEnabled(window_.CancelButton()));
+  EXPECT_EQ(SendMessageW(window_.CharsetBox(), CB_GETCURSEL, 0, 0), 0);  // GBK
+  for (HWND tool : {window_.KeyBox(), window_.OpenButton(), window_.CancelButton()}) {
+    const RECT place = PlaceOf(tool);
+    EXPECT_GT(place.top, PlaceOf(window_.StatusLine()).bottom - 1);
+    EXPECT_LE(place.bottom, kDesignedClientHeight);
+    EXPECT_LE(place.right, kDesignedClientWidth);
+  }
+}
+
+TEST_F(MainWindowTest, TheReportIsShownFromItsHeaderItsLabelsApart) {
+  Type(std::wstring(300, L'x'));
+  Click();
+  const HWND box = window_.Result().Handle();
+  EXPECT_EQ(SendMessageW(box, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+  CHARRANGE caret{};
+  SendMessageW(box, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+  EXPECT_EQ(caret.cpMin, 0);
+  EXPECT_EQ(caret.cpMax, 0);
+  const auto format_at = [box](int position) {
+    CHARRANGE range{position, position + 1};
+    SendMessageW(box, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+    CHARFORMAT2W format{};
+    format.cbSize = sizeof format;
+    SendMessageW(box, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    return format;
+  };
+  const COLORREF label = RGB(kLabelColor >> 16, kLabelColor >> 8 & 0xFF, kLabelColor & 0xFF);
+  for (const wchar_t* text : {L"Quillet", L"RC4加密", L"utf8到gb2312"}) {
+    const CHARFORMAT2W format = format_at(PositionOf(text));
+    EXPECT_EQ(format.crTextColor, label) << Utf8(text) << " at " << PositionOf(text);
+    EXPECT_NE(format.dwEffects & CFE_BOLD, 0u) << Utf8(text);
+  }
+  const CHARFORMAT2W result = format_at(PositionOf(L"xxxx"));
+  EXPECT_NE(result.crTextColor, label);
+  EXPECT_EQ(result.dwEffects & CFE_BOLD, 0u);
+}
+
+TEST_F(MainWindowTest, ARunShowsItsProgressAndEscapeStopsItAtTheNextRow) {
+  Type(L"%D6%D0%CE%C4");
+  Click();
+  ASSERT_TRUE(window_.StatusText().starts_with("猜测：中文"));
+  Type(L"ab");
+  std::string during;
+  bool cancel_enabled = false;
+  Sleep(20);  // messages are let through at a row's end when they were not just now
+  DuringTheRun escape([&] {
+    during = window_.StatusText();
+    cancel_enabled = IsWindowEnabled(window_.CancelButton()) != 0;
+    SendMessageW(window_.Handle(), WM_COMMAND, IDCANCEL, 0);  // what Escape sends a dialog
+  });
+  Click();
+  ASSERT_TRUE(escape.Done());
+  EXPECT_EQ(during, "正在运行：第 1/27 行……（Esc 取消）");
+  EXPECT_TRUE(cancel_enabled);
+  EXPECT_EQ(window_.StatusText(), "已取消：报告到第 1 行为止");
+  FakeWindow whole(Text("ab"));
+  RunReport(whole);
+  EXPECT_EQ(Box(), WideFromGbk(TextJoin(kReportHeader, whole.appends[0])));
+  EXPECT_FALSE(IsWindowEnabled(window_.CancelButton()));
+  Click();
+  EXPECT_EQ(Box(), Report("ab"));
+}
+
+TEST_F(MainWindowTest, TheKeyGivesRowsOneAndTwoTheirKeyAndARowsBytesAreKept) {
+  Type(L"/w==");
+  SetWindowTextW(window_.KeyBox(), L"Key中");
+  Click();
+  FakeWindow keyed(Text("/w=="));
+  RunReport(keyed, ReportRowsWithRc4Key("Key\xD6\xD0"));
+  EXPECT_EQ(Box(), WideFromGbk(Text(keyed.box)));
+  // Row 8's bytes, FF: no GBK, the box shows it otherwise; they are worked out again exactly.
+  const int row_8 = PositionOf(L"  BASE64解码") - 1;
+  ASSERT_GT(row_8, 0);
+  EXPECT_EQ(window_.RowBytesAt(row_8), Text("\xFF"));
+  EXPECT_EQ(window_.RowBytesAt(2), std::nullopt);  // the header
+}
+
+TEST_F(MainWindowTest, AFileOpensAsItsBytesInTheChosenCharset) {
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring path = std::wstring(folder) + L"quillet 文件.txt";
+  const std::string bytes =
+      "\xD6\xD0"
+      "a\x81";
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+  ASSERT_TRUE(window_.OpenFile(path));
+  EXPECT_EQ(TextOf(window_.SourceBox()), L"中a\uFFFD");
+  EXPECT_TRUE(window_.StatusText().starts_with("已打开 quillet 文件.txt（4 字节，按 GBK 读）"))
+      << window_.StatusText();
+  Click();
+  FakeWindow made{Text(bytes)};
+  RunReport(made);
+  EXPECT_EQ(Box(), WideFromGbk(Text(made.box)));           // the bytes as they stand: 81 no "?"
+  SendMessageW(window_.CharsetBox(), CB_SETCURSEL, 1, 0);  // UTF-8: not UTF-8, so U+FFFD
+  ASSERT_TRUE(window_.OpenFile(path));
+  EXPECT_EQ(TextOf(window_.SourceBox()), L"\uFFFD\uFFFDa\uFFFD");
+  DeleteFileW(path.c_str());
+  EXPECT_FALSE(window_.OpenFile(path));
+  EXPECT_TRUE(window_.StatusText().starts_with("打不开"));
 }
 
 TEST_F(MainWindowTest, AClickGivesTheWholeReport) {
@@ -228,12 +336,12 @@ TEST_F(MainWindowTest, AClickDuringARunRunsANestedReportBeforeTheRestOfTheFirst)
   });
   Click();
   ASSERT_TRUE(click.Done());
-  // The first run was in row 3 (the first that lets events through) when the click came: the
-  // nested report replaced rows 1 and 2, and rows 3 to 27 of the first run follow it.
+  // The first run let events through after its row 1 when the click came: the nested report
+  // replaced row 1, and rows 2 to 27 of the first run follow it.
   FakeWindow outer(Text("ab"));
   RunReport(outer);
   std::wstring expected = Report("inner");
-  for (std::size_t row = 3; row <= outer.appends.size(); ++row) {
+  for (std::size_t row = 2; row <= outer.appends.size(); ++row) {
     expected += WideFromGbk(outer.appends[row - 1]);
   }
   EXPECT_EQ(Box(), expected);
@@ -242,9 +350,10 @@ TEST_F(MainWindowTest, AClickDuringARunRunsANestedReportBeforeTheRestOfTheFirst)
 TEST_F(MainWindowTest, ClosingTheWindowDuringARunEndsItWithoutTouchingTheWindow) {
   Type(L"ab");
   DuringTheRun close([this] { SendMessageW(window_.Handle(), WM_CLOSE, 0, 0); });
-  Click();  // returns once the interrupted run has finished its rows
+  Click();  // returns at the next row: the program can end with its window
   ASSERT_TRUE(close.Done());
   EXPECT_TRUE(window_.Closed());
+  EXPECT_FALSE(window_.Running());
   EXPECT_FALSE(IsWindow(window_.Handle()));
   MSG quit;
   EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));  // the program ends
@@ -261,6 +370,7 @@ TEST_F(MainWindowTest, TheWindowGrowsFromItsDesignedSizeAndTheBoxesWithIt) {
   const RECT result = PlaceOf(window_.Result().Handle());
   EXPECT_EQ(result.right - result.left, 492);
   EXPECT_EQ(result.bottom - result.top, 370);
+  EXPECT_EQ(PlaceOf(window_.CancelButton()).right, 384 + 100);
   // It cannot be made smaller than designed.
   MINMAXINFO limits{};
   SendMessageW(window_.Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));

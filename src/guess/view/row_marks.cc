@@ -25,6 +25,16 @@ void ResultBoxLayout::Set(const Text& text) {
   length_ = BoxLength(text);
   ++generation_;
   marks_.clear();
+  labels_.assign({{0, length_}});
+  rows_.clear();
+}
+
+const BoxRow* ResultBoxLayout::RowAt(int place) const {
+  for (std::size_t k = 0; k < rows_.size(); ++k) {
+    const int end = k + 1 < rows_.size() ? rows_[k + 1].result.start : length_;
+    if (place >= rows_[k].result.start && place < end) return &rows_[k];
+  }
+  return nullptr;
 }
 
 void MarkingLayoutSink::BeginReport(const Text& header, const Text& text) {
@@ -36,8 +46,11 @@ void MarkingLayoutSink::AddRow(int number, std::string_view label, Text result) 
   const int start = box_.Length();
   const int length = BoxLength(result);
   if (marker_.Marks(result)) marked_.push_back({box_.Generation(), {start, length}});
+  box_.AddRow({number, {start, length}, run_});
   // A label line begins with spaces: no line break spans the result and its label.
-  box_.Append(length + BoxLength(LabelLine(number, label)));
+  const int label_length = BoxLength(LabelLine(number, label));
+  box_.AddLabel({start + length, label_length});
+  box_.Append(length + label_length);
   TextLayoutSink::AddRow(number, label, std::move(result));
 }
 

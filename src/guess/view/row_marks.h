@@ -41,6 +41,13 @@ struct BoxStretch {
 // The room a text takes in a result box.
 int BoxLength(const Text& text);
 
+// A row's result in a result box, and the run that made it.
+struct BoxRow {
+  int number;
+  BoxStretch result;
+  int run;
+};
+
 // A window's result box as the runs laid it out: how long its text is, how many times it was
 // set anew, and the marked results of the report it shows. A run nested in another (started
 // while the other let events through) sets the box anew: the rows the other had appended are
@@ -54,20 +61,29 @@ class ResultBoxLayout {
   int Generation() const { return generation_; }
   const std::vector<BoxStretch>& Marks() const { return marks_; }
   void AddMark(BoxStretch stretch) { marks_.push_back(stretch); }
+  // The header and the label lines, which a box shows apart from the results.
+  const std::vector<BoxStretch>& Labels() const { return labels_; }
+  void AddLabel(BoxStretch stretch) { labels_.push_back(stretch); }
+  const std::vector<BoxRow>& Rows() const { return rows_; }
+  void AddRow(BoxRow row) { rows_.push_back(row); }
+  // The row whose result or label line holds the place; null for the header or none.
+  const BoxRow* RowAt(int place) const;
 
  private:
   int length_ = 0;
   int generation_ = 0;
   std::vector<BoxStretch> marks_;
+  std::vector<BoxStretch> labels_;
+  std::vector<BoxRow> rows_;
 };
 
 // Lays a run out on a window as the button's run does (TextLayoutSink), keeping the box's layout
-// up to date; once the run ends, its marked rows that are still in the box are added to the
-// layout's marks.
+// up to date (its rows, said to be the run's, and their labels); once the run ends, its marked
+// rows that are still in the box are added to the layout's marks.
 class MarkingLayoutSink : public TextLayoutSink {
  public:
-  MarkingLayoutSink(ReportWindow& window, ResultBoxLayout& box, RowMarker marker)
-      : TextLayoutSink(window), box_(box), marker_(std::move(marker)) {}
+  MarkingLayoutSink(ReportWindow& window, ResultBoxLayout& box, RowMarker marker, int run = 0)
+      : TextLayoutSink(window), box_(box), marker_(std::move(marker)), run_(run) {}
 
   void BeginReport(const Text& header, const Text& text) override;
   void AddRow(int number, std::string_view label, Text result) override;
@@ -81,6 +97,7 @@ class MarkingLayoutSink : public TextLayoutSink {
 
   ResultBoxLayout& box_;
   RowMarker marker_;
+  int run_;
   std::vector<MarkedRow> marked_;
 };
 

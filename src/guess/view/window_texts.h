@@ -23,4 +23,25 @@ inline constexpr char kUseAsTestText[] = "用作测试文本";
 inline constexpr char kCopyResult[] = "复制结果";
 inline constexpr char kCopied[] = "已复制";
 
+// The row of tools under the report, and what the result box's menu adds.
+inline constexpr char kKeyLabel[] = "密钥：";
+inline constexpr char kOpenFile[] = "打开文件…";
+inline constexpr char kGbk[] = "GBK";
+inline constexpr char kUtf8[] = "UTF-8";
+inline constexpr char kCancel[] = "取消";
+inline constexpr char kViewRow[] = "查看这一行…";
+inline constexpr char kSaveRow[] = "保存这一行的结果…";
+// A row or a candidate opened whole: its text, its bytes in hexadecimal, copy and save.
+inline constexpr char kTextTab[] = "文本";
+inline constexpr char kHexTab[] = "十六进制";
+inline constexpr char kCopyText[] = "复制";
+inline constexpr char kSave[] = "保存…";
+inline constexpr char kClose[] = "关闭";
+inline constexpr char kOpenCandidate[] = "打开…";
+// A candidate's steps taken to another text.
+inline constexpr char kApplySteps[] = "用于其他文本…";
+inline constexpr char kApplyStepsTitle[] = "把步骤用于其他文本";
+inline constexpr char kApplyStepsInput[] = "文本：";
+inline constexpr char kApplyStepsResult[] = "结果：";
+
 }  // namespace quillet::window_texts

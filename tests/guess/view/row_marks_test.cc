@@ -74,6 +74,37 @@ TEST(RowMarksTest, TheLayoutPointsAtEachMarkedResultInTheBox) {
   EXPECT_EQ(MarkedInBox(window, box), std::vector<std::u16string>{u"中文  URL解码GBK"});
 }
 
+TEST(RowMarksTest, TheLayoutKnowsTheHeaderTheLabelsAndWhichRowHoldsAPlace) {
+  FakeWindow window;
+  ResultBoxLayout box;
+  MarkingLayoutSink sink(window, box, RowMarker(nullptr, "ab"), 7);
+  RunReport("ab", sink);
+  const std::u16string shown = Utf16FromGbk(Text(window.box));
+  // What the box shows: CR LF is one unit there.
+  std::u16string in_box;
+  for (std::size_t k = 0; k < shown.size(); ++k) {
+    if (shown[k] != u'\r' || k + 1 >= shown.size() || shown[k + 1] != u'\n') in_box += shown[k];
+  }
+  const auto stretch = [&in_box](const BoxStretch& s) {
+    return in_box.substr(static_cast<std::size_t>(s.start), static_cast<std::size_t>(s.length));
+  };
+  ASSERT_EQ(box.Labels().size(), 28u);
+  EXPECT_EQ(stretch(box.Labels()[0]), u"      Quillet 写软件找Marrowby\n");
+  EXPECT_EQ(stretch(box.Labels()[1]), u"  RC4加密\n");
+  EXPECT_EQ(stretch(box.Labels()[27]), u"  utf8到gb2312 \n");
+  ASSERT_EQ(box.Rows().size(), 27u);
+  EXPECT_EQ(stretch(box.Rows()[0].result), u"BF,7A,");
+  EXPECT_EQ(box.Rows()[0].run, 7);
+  // A place in a result or its label line is that row's; the header is no row's.
+  const int label_1 = box.Labels()[1].start;
+  EXPECT_EQ(box.RowAt(box.Rows()[0].result.start)->number, 1);
+  EXPECT_EQ(box.RowAt(label_1 + 3)->number, 1);
+  EXPECT_EQ(box.RowAt(label_1 + box.Labels()[1].length)->number, 2);
+  EXPECT_EQ(box.RowAt(box.Length() - 1)->number, 27);
+  EXPECT_EQ(box.RowAt(0), nullptr);
+  EXPECT_EQ(box.RowAt(box.Length()), nullptr);
+}
+
 // Rows that each give their own fixed result; the second lets events through, where a click
 // starts a nested run.
 struct NestedClick {
