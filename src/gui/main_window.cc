@@ -212,7 +212,8 @@ void MainWindow::SayWhatTheRunFound(const QString& typed, const Text& text) {
   // The guess reads the text as typed, characters GBK lacks included.
   status_text_ = text.IsEmpty() ? QString() : typed;
   const bool following = GuessWindowOpen();
-  const RunFindings findings = FindingsOfRun(guess_, typed.toStdString(), text, following);
+  const RunFindings findings =
+      FindingsOfRun(guess_, Limits(), typed.toStdString(), text, following);
   status_line_->SetWholeText(QString::fromStdString(findings.status));
   if (following && !text.IsEmpty()) guess_window_->ListGuess(typed, findings.candidates);
 }

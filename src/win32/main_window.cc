@@ -345,7 +345,7 @@ void MainWindow::SayWhatTheRunFound(const std::string& typed, const Text& text) 
   // The guess reads the text as typed, characters GBK lacks included.
   status_text_ = text.IsEmpty() ? std::string() : typed;
   const bool following = GuessWindowOpen();
-  const RunFindings findings = FindingsOfRun(guess_, typed, text, following);
+  const RunFindings findings = FindingsOfRun(guess_, Limits(), typed, text, following);
   SetStatus(findings.status);
   if (following && !text.IsEmpty()) guess_window_->ListGuess(typed, findings.candidates);
 }

@@ -145,13 +145,13 @@ std::vector<CandidateRow> CandidateRows(const std::vector<Candidate>& candidates
   return rows;
 }
 
-RunFindings FindingsOfRun(const GuessContext& context, const std::string& typed, const Text& text,
-                          bool guess_always) {
+RunFindings FindingsOfRun(const GuessContext& context, const GuessLimits& limits,
+                          const std::string& typed, const Text& text, bool guess_always) {
   RunFindings findings;
   if (text.IsEmpty()) return findings;
   std::string guess = "猜测：文本太长，点击此处猜测";
   if (text.Length() <= kMostGuessedAfterRun || guess_always) {
-    findings.candidates = GuessOriginal(context, typed);
+    findings.candidates = GuessOriginal(context, typed, limits);
     guess = GuessSummary(context, typed, findings.candidates);
   }
   const std::string lost = TypedLossSummary(typed);

@@ -59,8 +59,9 @@ struct RunFindings {
 };
 // typed: the test text as typed (UTF-8), text: the GBK text the run had. An empty text says
 // nothing (its message box has said it). A text past a megabyte is guessed only when asked for
-// (guess_always: a guess window follows the runs), and the line says how to ask.
-RunFindings FindingsOfRun(const GuessContext& context, const std::string& typed, const Text& text,
-                          bool guess_always);
+// (guess_always: a guess window follows the runs), and the line says how to ask. limits: the
+// window's, its RC4 key among them.
+RunFindings FindingsOfRun(const GuessContext& context, const GuessLimits& limits,
+                          const std::string& typed, const Text& text, bool guess_always);
 
 }  // namespace quillet

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "guess/test_language.h"
+#include "platform/edge_encoding.h"
+#include "transforms/rc4_encrypt.h"
 
 namespace quillet {
 namespace {
@@ -88,7 +90,7 @@ TEST(GuessWordsTest, TheAnswerReadsNaturallyOrIsTheTextWithNaturalPiecesReadInPl
     EXPECT_EQ(AnswerOf(context, c.text, c.candidates), c.answer) << c.text;
   }
   // The guess itself on the address, as a window's run sees it.
-  const RunFindings found = FindingsOfRun(context, url, GbkFromUtf8(url), false);
+  const RunFindings found = FindingsOfRun(context, {}, url, GbkFromUtf8(url), false);
   EXPECT_EQ(found.status.substr(0, found.status.find("（")),
             "猜测：https://example.com/s?q=中文&x=1");
 }
@@ -128,20 +130,27 @@ TEST(GuessWordsTest, AListRowShowsTheStartOfAResultOnOneLine) {
 
 TEST(GuessWordsTest, WhatARunFoundIsTheBestGuessAndWhatWasLost) {
   const GuessContext& context = StandardGuessContext();
-  EXPECT_EQ(FindingsOfRun(context, "", Text(), true).status, "");
+  EXPECT_EQ(FindingsOfRun(context, {}, "", Text(), true).status, "");
   const RunFindings found =
-      FindingsOfRun(context, "%D6%D0%CE%C4", GbkFromUtf8("%D6%D0%CE%C4"), false);
+      FindingsOfRun(context, {}, "%D6%D0%CE%C4", GbkFromUtf8("%D6%D0%CE%C4"), false);
   EXPECT_TRUE(found.status.starts_with("猜测：中文（URL解码GBK，0.")) << found.status;
   ASSERT_FALSE(found.candidates.empty());
   EXPECT_EQ(found.candidates[0].text, "中文");
-  const RunFindings lost = FindingsOfRun(context, "a😀b", GbkFromUtf8("a😀b"), false);
+  const RunFindings lost = FindingsOfRun(context, {}, "a😀b", GbkFromUtf8("a😀b"), false);
   EXPECT_TRUE(lost.status.starts_with("1 个字符 GBK 里没有，成了“?”：😀 U+1F600；猜测："))
       << lost.status;
   // Past a megabyte a text is guessed only when asked for.
   const std::string large((1 << 20) + 1, 'a');
-  const RunFindings too_long = FindingsOfRun(context, large, Text(large), false);
+  const RunFindings too_long = FindingsOfRun(context, {}, large, Text(large), false);
   EXPECT_EQ(too_long.status, "猜测：文本太长，点击此处猜测");
   EXPECT_TRUE(too_long.candidates.empty());
+  // The window's key deciphers as the guess window's does.
+  const std::string enciphered = Utf8FromGbk(Rc4Encrypt(GbkFromUtf8("中文测试"), "k"));
+  GuessLimits keyed;
+  keyed.rc4_key = "k";
+  const RunFindings with_key =
+      FindingsOfRun(context, keyed, enciphered, GbkFromUtf8(enciphered), false);
+  EXPECT_TRUE(with_key.status.starts_with("猜测：中文测试（RC4解密")) << with_key.status;
 }
 
 }  // namespace
