@@ -22,6 +22,8 @@ offers "--jobs=" --jo
 offers "--lines --list" --l
 offers "--encoding=" --enc
 offers "--rows=" ab --ro
+offers "--steps=" --ste
+offers "" --steps = ""
 offers "utf-8 gbk" --encoding = ""
 offers "gbk" --encoding = g
 offers "--encoding=gbk" --encoding=g
