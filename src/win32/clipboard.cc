@@ -7,17 +7,12 @@
 
 #include "win32/clipboard.h"
 #include "win32/wide_strings.h"
+#include "win32/window_parts.h"
 
 namespace quillet::win32 {
 
 bool CopyToClipboard(WindowHandle owner, std::string_view utf8) {
-  std::wstring text;
-  const std::wstring wide = Wide(utf8);
-  text.reserve(wide.size());
-  for (std::size_t k = 0; k < wide.size(); ++k) {
-    if (wide[k] == L'\n' && (k == 0 || wide[k - 1] != L'\r')) text += L'\r';
-    text += wide[k];
-  }
+  const std::wstring text = WithCrLf(Wide(utf8));
   if (!OpenClipboard(owner)) return false;
   EmptyClipboard();
   const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);

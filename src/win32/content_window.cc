@@ -13,6 +13,7 @@
 #include "win32/content_window.h"
 #include "win32/dpi.h"
 #include "win32/wide_strings.h"
+#include "win32/window_parts.h"
 
 namespace quillet::win32 {
 namespace {
@@ -29,34 +30,11 @@ constexpr int kButtonWidth = 80;
 constexpr int kFontPixels = 12;
 constexpr int kBoxFontPixels = 14;
 
-HWND Child(HWND parent, const wchar_t* kind, const std::wstring& text, DWORD style, int id,
-           DWORD extended_style = 0) {
-  return CreateWindowExW(extended_style, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0,
-                         0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                         GetModuleHandleW(nullptr), nullptr);
-}
-
-// An edit box wants CR LF for its line breaks.
-std::wstring WithCrLf(const std::wstring& text) {
-  std::wstring out;
-  out.reserve(text.size());
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    if (text[k] == L'\n' && (k == 0 || text[k - 1] != L'\r')) out += L'\r';
-    out += text[k];
-  }
-  return out;
-}
-
 }  // namespace
 
 struct ContentWindow::Messages {
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE) {
-      const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(l);
-      SetWindowLongPtrW(window, GWLP_USERDATA,
-                        reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<ContentWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = OwnerOf<ContentWindow>(window, message, l);
     if (self == nullptr) return DefWindowProcW(window, message, w, l);
     switch (message) {
       case WM_SIZE:
@@ -92,15 +70,7 @@ struct ContentWindow::Messages {
 };
 
 ContentWindow::ContentWindow(WindowHandle owner, MessageLoop& loop) : loop_(loop) {
-  WNDCLASSEXW kind{};
-  kind.cbSize = sizeof kind;
-  kind.lpfnWndProc = &Messages::Procedure;
-  kind.hInstance = GetModuleHandleW(nullptr);
-  kind.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  kind.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  kind.lpszClassName = kClassName;
-  kind.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-  RegisterClassExW(&kind);  // once; a second registration fails harmlessly
+  RegisterWindowClass(kClassName, &Messages::Procedure);
   dpi_ = DpiOf(owner);
   const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
   const Frame frame = FrameAround(Scaled(kWidth, dpi_), Scaled(kHeight, dpi_), style, 0, dpi_);
@@ -193,12 +163,7 @@ void ContentWindow::Save() {
 
 bool ContentWindow::Visible() const { return window_ != nullptr && IsWindowVisible(window_); }
 
-std::wstring ContentWindow::Shown() const {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(box_)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(box_, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
+std::wstring ContentWindow::Shown() const { return WindowText(box_); }
 
 std::wstring ChooseFileToSave(WindowHandle owner) {
   std::wstring path(MAX_PATH * 4, L'\0');

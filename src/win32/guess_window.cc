@@ -12,6 +12,7 @@
 #include "win32/dpi.h"
 #include "win32/guess_window.h"
 #include "win32/wide_strings.h"
+#include "win32/window_parts.h"
 
 namespace quillet::win32 {
 namespace {
@@ -37,38 +38,13 @@ constexpr int kCopyWidth = 80;
 constexpr int kOpenWidth = 70;
 constexpr int kStepsWidth = 110;
 constexpr int kFontPixels = 12;
-// What the line above the list shows of the text at most: a screenful.
-constexpr std::size_t kMostShownCharacters = 1000;
 enum Column { kResult, kSteps, kScore };
-
-HWND Child(HWND parent, const wchar_t* kind, const wchar_t* text, DWORD style, int id) {
-  return CreateWindowExW(0, kind, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
-                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                         GetModuleHandleW(nullptr), nullptr);
-}
-
-// A text on one line, a line break as "⏎", cut to what a screen holds.
-std::wstring OneLine(const std::string& text) {
-  std::wstring line = Wide(text.substr(0, kMostShownCharacters * 4));
-  if (line.size() > kMostShownCharacters) line.resize(kMostShownCharacters);
-  std::wstring shown;
-  for (std::size_t k = 0; k < line.size(); ++k) {
-    if (line[k] == L'\r' && k + 1 < line.size() && line[k + 1] == L'\n') continue;
-    shown += line[k] == L'\n' ? std::wstring(L" \u23CE ") : std::wstring(1, line[k]);
-  }
-  return shown;
-}
 
 }  // namespace
 
 struct GuessWindow::Messages {
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE) {
-      const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(l);
-      SetWindowLongPtrW(window, GWLP_USERDATA,
-                        reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<GuessWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = OwnerOf<GuessWindow>(window, message, l);
     if (self == nullptr) return DefWindowProcW(window, message, w, l);
     switch (message) {
       case WM_SIZE:
@@ -144,15 +120,7 @@ struct GuessWindow::Messages {
 
 GuessWindow::GuessWindow(const GuessContext& context, WindowHandle owner, MessageLoop& loop)
     : context_(context), loop_(loop) {
-  WNDCLASSEXW kind{};
-  kind.cbSize = sizeof kind;
-  kind.lpfnWndProc = &Messages::Procedure;
-  kind.hInstance = GetModuleHandleW(nullptr);
-  kind.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  kind.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  kind.lpszClassName = kClassName;
-  kind.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-  RegisterClassExW(&kind);  // once; a second registration fails harmlessly
+  RegisterWindowClass(kClassName, &Messages::Procedure);
   dpi_ = DpiOf(owner);
   const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
   const Frame frame = FrameAround(Scaled(kWidth, dpi_), Scaled(kHeight, dpi_), style, 0, dpi_);
@@ -174,9 +142,9 @@ GuessWindow::GuessWindow(const GuessContext& context, WindowHandle owner, Messag
   notice_ = Child(window_, WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, 0);
   use_button_ = Child(window_, WC_BUTTONW, L"用作测试文本", WS_TABSTOP | BS_PUSHBUTTON, kUseId);
   copy_button_ = Child(window_, WC_BUTTONW, L"复制结果", WS_TABSTOP | BS_PUSHBUTTON, kCopyId);
-  open_button_ = Child(window_, WC_BUTTONW, Wide(window_texts::kOpenCandidate).c_str(),
+  open_button_ = Child(window_, WC_BUTTONW, Wide(window_texts::kOpenCandidate),
                        WS_TABSTOP | BS_PUSHBUTTON, kOpenId);
-  steps_button_ = Child(window_, WC_BUTTONW, Wide(window_texts::kApplySteps).c_str(),
+  steps_button_ = Child(window_, WC_BUTTONW, Wide(window_texts::kApplySteps),
                         WS_TABSTOP | BS_PUSHBUTTON, kStepsId);
   MakeFonts();
   loop_.AddDialog(window_);

@@ -16,6 +16,7 @@
 #include "win32/dpi.h"
 #include "win32/main_window.h"
 #include "win32/wide_strings.h"
+#include "win32/window_parts.h"
 
 namespace quillet::win32 {
 namespace {
@@ -49,36 +50,8 @@ constexpr int kFontPixels = 12;
 // The designed place of the window on the screen.
 constexpr int kDesignedLeft = 50;
 constexpr int kDesignedTop = 50;
-// What the status line shows of its text at most: a screenful.
-constexpr std::size_t kMostShownCharacters = 1000;
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD kExtendedStyle = WS_EX_CONTROLPARENT;
-
-HWND Child(HWND parent, const wchar_t* kind, const std::wstring& text, DWORD style, int id,
-           DWORD extended_style = 0) {
-  return CreateWindowExW(extended_style, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0,
-                         0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                         GetModuleHandleW(nullptr), nullptr);
-}
-
-std::wstring WindowText(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
-// A text on one line, a line break as "⏎", cut to what a screen holds.
-std::wstring OneLine(const std::string& text) {
-  std::wstring line = Wide(text.substr(0, std::min(text.size(), kMostShownCharacters * 4)));
-  if (line.size() > kMostShownCharacters) line.resize(kMostShownCharacters);
-  std::wstring shown;
-  for (std::size_t k = 0; k < line.size(); ++k) {
-    if (line[k] == L'\r' && k + 1 < line.size() && line[k + 1] == L'\n') continue;
-    shown += line[k] == L'\n' ? std::wstring(L" \u23CE ") : std::wstring(1, line[k]);
-  }
-  return shown;
-}
 
 bool HasSelection(HWND edit) {
   DWORD start = 0;
@@ -91,12 +64,7 @@ bool HasSelection(HWND edit) {
 
 struct MainWindow::Messages {
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE) {
-      const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(l);
-      SetWindowLongPtrW(window, GWLP_USERDATA,
-                        reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = OwnerOf<MainWindow>(window, message, l);
     if (self == nullptr) return DefWindowProcW(window, message, w, l);
     switch (message) {
       case WM_SIZE:
@@ -210,17 +178,8 @@ MainWindow::MainWindow(GuessContext guess, MessageLoop& loop)
         // run's end, as in the Qt window.
         if (result_box_->EndInView()) InsertPendingText();
       }) {
-  WNDCLASSEXW kind{};
-  kind.cbSize = sizeof kind;
   // Drawn anew whole when its size changes: the controls move with it.
-  kind.style = CS_HREDRAW | CS_VREDRAW;
-  kind.lpfnWndProc = &Messages::Procedure;
-  kind.hInstance = GetModuleHandleW(nullptr);
-  kind.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  kind.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  kind.lpszClassName = kClassName;
-  kind.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-  RegisterClassExW(&kind);
+  RegisterWindowClass(kClassName, &Messages::Procedure, CS_HREDRAW | CS_VREDRAW);
   // Placed and sized at the primary screen's resolution; WM_DPICHANGED follows another's.
   dpi_ = DpiOf(nullptr);
   const Frame frame =

@@ -11,6 +11,7 @@
 #include "win32/dpi.h"
 #include "win32/steps_window.h"
 #include "win32/wide_strings.h"
+#include "win32/window_parts.h"
 
 namespace quillet::win32 {
 namespace {
@@ -28,30 +29,11 @@ constexpr int kButtonWidth = 80;
 constexpr int kFontPixels = 12;
 constexpr int kBoxFontPixels = 16;
 
-HWND Child(HWND parent, const wchar_t* kind, const std::wstring& text, DWORD style, int id,
-           DWORD extended_style = 0) {
-  return CreateWindowExW(extended_style, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0,
-                         0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                         GetModuleHandleW(nullptr), nullptr);
-}
-
-std::wstring TextOf(HWND box) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(box, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 }  // namespace
 
 struct StepsWindow::Messages {
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE) {
-      const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(l);
-      SetWindowLongPtrW(window, GWLP_USERDATA,
-                        reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<StepsWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = OwnerOf<StepsWindow>(window, message, l);
     if (self == nullptr) return DefWindowProcW(window, message, w, l);
     switch (message) {
       case WM_SIZE:
@@ -70,7 +52,7 @@ struct StepsWindow::Messages {
             if (HIWORD(w) == EN_CHANGE) self->Apply();
             return 0;
           case kCopyId:
-            CopyToClipboard(window, Utf8(TextOf(self->output_)));
+            CopyToClipboard(window, Utf8(WindowText(self->output_)));
             return 0;
         }
         break;
@@ -85,15 +67,7 @@ struct StepsWindow::Messages {
 
 StepsWindow::StepsWindow(const GuessContext& context, WindowHandle owner, MessageLoop& loop)
     : context_(context), loop_(loop) {
-  WNDCLASSEXW kind{};
-  kind.cbSize = sizeof kind;
-  kind.lpfnWndProc = &Messages::Procedure;
-  kind.hInstance = GetModuleHandleW(nullptr);
-  kind.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  kind.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  kind.lpszClassName = kClassName;
-  kind.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-  RegisterClassExW(&kind);  // once; a second registration fails harmlessly
+  RegisterWindowClass(kClassName, &Messages::Procedure);
   dpi_ = DpiOf(owner);
   const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
   const Frame frame = FrameAround(Scaled(kWidth, dpi_), Scaled(kHeight, dpi_), style, 0, dpi_);
@@ -157,14 +131,8 @@ void StepsWindow::Show(const std::string& steps, StepChain chain) {
 
 void StepsWindow::Apply() {
   if (!chain_) return;
-  std::wstring result = Wide(chain_->Apply(context_, Utf8(TextOf(input_))));
-  // An edit box wants CR LF for its line breaks; the input's are CR LF already.
-  std::wstring shown;
-  for (std::size_t k = 0; k < result.size(); ++k) {
-    if (result[k] == L'\n' && (k == 0 || result[k - 1] != L'\r')) shown += L'\r';
-    shown += result[k];
-  }
-  SetWindowTextW(output_, shown.c_str());
+  const std::wstring result = Wide(chain_->Apply(context_, Utf8(WindowText(input_))));
+  SetWindowTextW(output_, WithCrLf(result).c_str());
 }
 
 bool StepsWindow::Visible() const { return window_ != nullptr && IsWindowVisible(window_); }
