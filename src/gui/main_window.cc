@@ -256,7 +256,7 @@ void MainWindow::OnRunClicked() {
   const Text source = ReadSourceText();
   const Text key = KeyText();
   const std::vector<ReportRow> rows = ReportRowsWithRc4Key(key);
-  run_inputs_[run] = {source, key};
+  run_inputs_.Keep(run, source, key);
   const int row_count = static_cast<int>(rows.size());
   if (!source.IsEmpty()) cancel_button_->setEnabled(true);
   // Whatever the line said of the text before is no longer so.
@@ -279,14 +279,7 @@ void MainWindow::OnRunClicked() {
   runs_.Finish();
   if (!runs_.UnderWay()) {
     cancel_button_->setEnabled(false);
-    // Keep the texts of the runs whose rows the box still shows.
-    std::map<int, RunInput> shown;
-    for (const BoxRow& row : box_layout_.Rows()) {
-      if (auto input = run_inputs_.find(row.run); input != run_inputs_.end()) {
-        shown.insert(*input);
-      }
-    }
-    run_inputs_ = std::move(shown);
+    run_inputs_.KeepOnlyShown(box_layout_);
   }
   if (!closed_) {
     QList<QTextEdit::ExtraSelection> selections;
@@ -357,17 +350,6 @@ void MainWindow::dropEvent(QDropEvent* event) {
     return;
   }
   event->acceptProposedAction();
-}
-
-std::optional<MainWindow::RowBytes> MainWindow::RowAt(int place) {
-  const BoxRow* row = box_layout_.RowAt(place);
-  if (row == nullptr) return std::nullopt;
-  const auto input = run_inputs_.find(row->run);
-  if (input == run_inputs_.end()) return std::nullopt;
-  // Copied: working the row out lets events through, which may run another report.
-  const RunInput run = input->second;
-  const int number = row->number;
-  return RowBytes{number, RowResultAgain(run.source, ReportRowsWithRc4Key(run.key), number)};
 }
 
 ContentDialog* MainWindow::ViewRow(int place) {

@@ -66,11 +66,8 @@ class MainWindow : public QWidget, private ReportWindow {
   // The row whose result or label line holds the box's place (a position in its document):
   // its number and its result's exact bytes, worked out again from the run's text and key;
   // none for the header.
-  struct RowBytes {
-    int number;
-    Text result;
-  };
-  std::optional<RowBytes> RowAt(int place);
+  using RowBytes = RunInputs::Row;
+  std::optional<RowBytes> RowAt(int place) const { return run_inputs_.RowAt(box_layout_, place); }
   // Opens the row at the place whole (text, hexadecimal, copy, save); the dialog, or null.
   ContentDialog* ViewRow(int place);
   // Null until the first guess.
@@ -131,12 +128,7 @@ class MainWindow : public QWidget, private ReportWindow {
   // The runs under way; a run that ends after a later one began (nested in it) leaves the
   // status line to that one.
   WindowRuns runs_;
-  // What each run whose rows are in the box took, to work a row's bytes out again.
-  struct RunInput {
-    Text source;
-    Text key;
-  };
-  std::map<int, RunInput> run_inputs_;
+  RunInputs run_inputs_;
   // The file the source box shows, while it shows it unchanged.
   std::optional<OpenedText> opened_;
   // What the run appended since events were last processed. Nobody can see or touch the box in

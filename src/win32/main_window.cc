@@ -340,7 +340,7 @@ void MainWindow::RunClicked() {
   const Text source = opened_ ? opened_->text : GbkFromWide(typed);
   const Text key = KeyText();
   const std::vector<ReportRow> rows = ReportRowsWithRc4Key(key);
-  run_inputs_[run] = {source, key};
+  run_inputs_.Keep(run, source, key);
   const int row_count = static_cast<int>(rows.size());
   if (!source.IsEmpty()) EnableWindow(cancel_button_, TRUE);
   // Whatever the line said of the text before is no longer so.
@@ -360,14 +360,7 @@ void MainWindow::RunClicked() {
   runs_.Finish();
   if (!runs_.UnderWay()) {
     if (!closed_) EnableWindow(cancel_button_, FALSE);
-    // Keep the texts of the runs whose rows the box still shows.
-    std::map<int, RunInput> shown;
-    for (const BoxRow& row : box_layout_.Rows()) {
-      if (auto input = run_inputs_.find(row.run); input != run_inputs_.end()) {
-        shown.insert(*input);
-      }
-    }
-    run_inputs_ = std::move(shown);
+    run_inputs_.KeepOnlyShown(box_layout_);
   }
   if (!closed_) {
     result_box_->Mark(box_layout_.Marks());
@@ -425,12 +418,10 @@ bool MainWindow::OpenFile(const std::wstring& path) {
   return true;
 }
 
-std::optional<Text> MainWindow::RowBytesAt(int place) {
-  const BoxRow* row = box_layout_.RowAt(place);
-  if (row == nullptr) return std::nullopt;
-  const auto input = run_inputs_.find(row->run);
-  if (input == run_inputs_.end()) return std::nullopt;
-  return RowResultAgain(input->second.source, ReportRowsWithRc4Key(input->second.key), row->number);
+std::optional<Text> MainWindow::RowBytesAt(int place) const {
+  std::optional<RunInputs::Row> row = run_inputs_.RowAt(box_layout_, place);
+  if (!row) return std::nullopt;
+  return std::move(row->result);
 }
 
 ContentWindow* MainWindow::ViewRow(int place) {

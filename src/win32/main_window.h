@@ -70,7 +70,7 @@ class MainWindow : private ReportWindow {
   bool OpenFile(const std::wstring& path);
   // The exact bytes of the row whose result or label line holds the box's place, worked out
   // again from the run's text and key; none for the header.
-  std::optional<Text> RowBytesAt(int place);
+  std::optional<Text> RowBytesAt(int place) const;
   // Opens the row at the place whole (its text, its hexadecimal, copy, save); null for none.
   ContentWindow* ViewRow(int place);
   // What a guess from the box takes: its selection, or else the source box's text.
@@ -124,12 +124,7 @@ class MainWindow : private ReportWindow {
   // The runs under way; a run that ends after a later one began (nested in it) leaves the
   // status line to that one.
   WindowRuns runs_;
-  // What each run whose rows are in the box took, to work a row's bytes out again.
-  struct RunInput {
-    Text source;
-    Text key;
-  };
-  std::map<int, RunInput> run_inputs_;
+  RunInputs run_inputs_;
   // The file the source box shows, while it shows it unchanged.
   std::optional<OpenedText> opened_;
   // What the run appended since messages were last handled: nobody can see or touch the box in

@@ -1,5 +1,6 @@
 #include "guess/view/window_run.h"
 
+#include "report/report_rows.h"
 #include "text/pump_events.h"
 
 namespace quillet {
@@ -46,6 +47,23 @@ void WindowRunSink::AddRow(int number, std::string_view label, Text result) {
   ++rows_done_;
   if (hooks_.progress) hooks_.progress(rows_done_);
   PumpEvents();
+}
+
+void RunInputs::KeepOnlyShown(const ResultBoxLayout& layout) {
+  std::map<int, Input> shown;
+  for (const BoxRow& row : layout.Rows()) {
+    if (auto input = inputs_.find(row.run); input != inputs_.end()) shown.insert(*input);
+  }
+  inputs_ = std::move(shown);
+}
+
+std::optional<RunInputs::Row> RunInputs::RowAt(const ResultBoxLayout& layout, int place) const {
+  const BoxRow* row = layout.RowAt(place);
+  if (row == nullptr) return std::nullopt;
+  const auto input = inputs_.find(row->run);
+  if (input == inputs_.end()) return std::nullopt;
+  return Row{row->number, RowResultAgain(input->second.source,
+                                         ReportRowsWithRc4Key(input->second.key), row->number)};
 }
 
 }  // namespace quillet

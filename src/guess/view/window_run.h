@@ -6,6 +6,8 @@
 // once the window is closed.
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -44,6 +46,29 @@ std::string RunCancelled(int rows_done);
 // what a window saves or shows of a row, exactly, without keeping every result of a long text.
 // No events are let through meanwhile.
 Text RowResultAgain(const Text& source, std::span<const ReportRow> rows, int number);
+
+// What each run whose rows are in a window's box took, its text and its key, to work a row's
+// bytes out again: kept as a run starts, forgotten once the box shows none of its rows.
+class RunInputs {
+ public:
+  void Keep(int run, Text source, Text key) { inputs_[run] = {std::move(source), std::move(key)}; }
+  void KeepOnlyShown(const ResultBoxLayout& layout);
+
+  struct Row {
+    int number;
+    Text result;
+  };
+  // The row whose result or label line holds the place, its result worked out again (see
+  // RowResultAgain); none for the header, or a row whose run is forgotten.
+  std::optional<Row> RowAt(const ResultBoxLayout& layout, int place) const;
+
+ private:
+  struct Input {
+    Text source;
+    Text key;
+  };
+  std::map<int, Input> inputs_;
+};
 
 // Lays a run out as MarkingLayoutSink does; after each row it tells progress how many rows are
 // done and lets events through; before each row it asks goes_on.
